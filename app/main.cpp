@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+  std::printf("stickrun %s\n", STICKRUN_VERSION);
+  return 0;
+}
