@@ -2,12 +2,15 @@
 //
 //   soundgen RECIPE.json OUT.wav      render one recipe
 //   soundgen --all RECIPE_DIR OUT_DIR render every recipe of a folder
+//   soundgen --analyse CLIP.wav [WINDOW_SECONDS]
+//                                     print level, pitch and brightness over time
 //
 // The output is written to a temporary file and renamed, so a failed render never leaves a
 // half-written clip that a build would take as up to date. Exit status 1 on any error.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "audio/synth/RecipeParser.h"
 #include "audio/synth/SoundSynth.h"
 #include "audio/synth/WavFile.h"
+#include "ClipAnalysis.h"
 
 namespace fs = std::filesystem;
 
@@ -68,10 +72,23 @@ bool RenderAll(const fs::path& recipeDir, const fs::path& outDir) {
   return ok;
 }
 
+bool Analyse(const std::string& path, double window) {
+  std::vector<std::uint8_t> bytes;
+  std::string error;
+  AudioBuffer clip;
+  if (!WavFile::ReadFile(path, bytes, error) || !WavFile::Decode(bytes, clip, error)) {
+    std::fprintf(stderr, "soundgen: %s: %s\n", path.c_str(), error.c_str());
+    return false;
+  }
+  std::fputs(ClipAnalysis::Report(clip, window).c_str(), stdout);
+  return true;
+}
+
 void Usage() {
   std::fprintf(stderr,
                "usage: soundgen RECIPE.json OUT.wav\n"
-               "       soundgen --all RECIPE_DIR OUT_DIR\n");
+               "       soundgen --all RECIPE_DIR OUT_DIR\n"
+               "       soundgen --analyse CLIP.wav [WINDOW_SECONDS]\n");
 }
 
 }  // namespace
@@ -79,6 +96,9 @@ void Usage() {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() == 3 && args[0] == "--all") return RenderAll(args[1], args[2]) ? 0 : 1;
+  if ((args.size() == 2 || args.size() == 3) && args[0] == "--analyse") {
+    return Analyse(args[1], args.size() == 3 ? std::atof(args[2].c_str()) : 0.0) ? 0 : 1;
+  }
   if (args.size() == 2 && args[0].rfind("--", 0) != 0) return RenderOne(args[0], args[1]) ? 0 : 1;
   Usage();
   return 2;

@@ -375,6 +375,7 @@ bool RecipeParser::Parse(const std::string& text, const std::string& fileName, S
   out.sampleRate = root.Integer("sampleRate", 44100, 8000, 96000);
   out.channels = root.Integer("channels", out.kind == SoundRecipe::Kind::Music ? 2 : 1, 1, 2);
   out.peak = root.Number("peak", 0.9f, 0.05f, 0.98f);
+  out.normalise = root.Bool("normalise", true);
   out.seed = static_cast<std::uint64_t>(root.Integer("seed", 1, 0, 1 << 30));
   if (const json* echo = root.Get("echo")) out.echo = reader.Echo(*echo, "echo");
   if (!root.failed()) {

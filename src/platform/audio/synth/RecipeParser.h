@@ -21,7 +21,7 @@
 //              "chords": {"Am": "A3+C4+E4"}, "patterns": {"name": "pattern text"},
 //              "sections": {"A": {"bars": 4, "lead": "pattern text" | "@name" | ["@name", "text"]}},
 //              "order": ["A", "B", "A"]}
-// Shared:     "channels": 1|2, "sampleRate", "peak", "seed", "description".
+// Shared:     "channels": 1|2, "sampleRate", "peak", "normalise", "seed", "description".
 // Pattern text is described in PatternParser.h; a pattern shorter than its section repeats.
 class RecipeParser {
  public:

@@ -98,6 +98,7 @@ struct SoundRecipe {
   int sampleRate = 44100;
   int channels = 1;
   float peak = 0.9f;  // the finished clip is scaled so its largest sample is this
+  bool normalise = true;  // false: keep the raw level (for balancing a mix; may then clip)
   std::uint64_t seed = 1;
   EchoSpec echo;
 

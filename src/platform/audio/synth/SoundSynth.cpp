@@ -52,7 +52,7 @@ double EffectLayerGate(const LayerSpec& layer) {
 
 AudioBuffer SoundSynth::Render(const SoundRecipe& recipe) {
   AudioBuffer out = recipe.kind == SoundRecipe::Kind::Music ? RenderMusic(recipe) : RenderEffect(recipe);
-  Normalise(out, recipe.peak);
+  if (recipe.normalise) Normalise(out, recipe.peak);
   return out;
 }
 
@@ -67,7 +67,7 @@ AudioBuffer SoundSynth::RenderEffect(const SoundRecipe& recipe) {
     }
     seconds += echo.TailSeconds();
   }
-  const auto frames = static_cast<size_t>(std::ceil(seconds * rate));
+  auto frames = static_cast<size_t>(std::ceil(seconds * rate));
   AudioBuffer mix(rate, recipe.channels, frames);
   AudioBuffer bus(rate, recipe.channels, frames);
   std::vector<float> note;
@@ -78,6 +78,18 @@ AudioBuffer SoundSynth::RenderEffect(const SoundRecipe& recipe) {
     MixIn(note, static_cast<size_t>(std::llround(layer.start * rate)), layer.pan, layer.send, mix, bus);
   }
   echo.AddWet(bus, mix, false);
+  RemoveDc(mix, false);
+
+  // Without a fixed duration, drop the inaudible end of the echo (below -80 dB of the peak).
+  if (recipe.duration <= 0.0f) {
+    const float floor = mix.Peak() * 1e-4f;
+    size_t last = 0;
+    for (size_t i = 0; i < mix.samples().size(); ++i) {
+      if (std::fabs(mix.samples()[i]) > floor) last = i / static_cast<size_t>(mix.channels());
+    }
+    frames = std::min(frames, last + 1 + static_cast<size_t>(0.01 * rate));
+    mix.samples().resize(frames * static_cast<size_t>(mix.channels()));
+  }
 
   // A fixed duration may cut a tail: fade the last milliseconds so the clip ends at silence.
   const size_t fade = std::min<size_t>(frames, static_cast<size_t>(0.004 * rate));
@@ -122,6 +134,7 @@ AudioBuffer SoundSynth::RenderMusic(const SoundRecipe& recipe) {
   Echo echo(recipe.echo, rate, recipe.channels);
   if (!recipe.loop || loopFrames == 0) {
     echo.AddWet(bus, mix, false);
+    RemoveDc(mix, false);
     return mix;
   }
   AudioBuffer out(rate, recipe.channels, loopFrames);
@@ -134,6 +147,7 @@ AudioBuffer SoundSynth::RenderMusic(const SoundRecipe& recipe) {
     }
   }
   echo.AddWet(outBus, out, true);
+  RemoveDc(out, true);
   return out;
 }
 
@@ -142,4 +156,26 @@ void SoundSynth::Normalise(AudioBuffer& buffer, float peak) {
   if (current <= 0.0f) return;
   // Scale to just under the target so 16-bit rounding can never reach full scale.
   buffer.Scale(std::min(peak, 0.98f) / current);
+}
+
+void SoundSynth::RemoveDc(AudioBuffer& buffer, bool circular) {
+  const double r = 1.0 - 2.0 * std::numbers::pi * 20.0 / buffer.sampleRate();
+  const size_t frames = buffer.frames();
+  for (int c = 0; c < buffer.channels(); ++c) {
+    double x1 = 0.0;
+    double y1 = 0.0;
+    if (circular) {
+      for (size_t f = 0; f < frames; ++f) {
+        const double x = buffer.At(f, c);
+        y1 = x - x1 + r * y1;
+        x1 = x;
+      }
+    }
+    for (size_t f = 0; f < frames; ++f) {
+      const double x = buffer.At(f, c);
+      y1 = x - x1 + r * y1;
+      x1 = x;
+      buffer.At(f, c) = static_cast<float>(y1);
+    }
+  }
 }

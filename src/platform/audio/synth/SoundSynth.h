@@ -15,4 +15,7 @@ class SoundSynth {
   static AudioBuffer RenderEffect(const SoundRecipe& recipe);
   static AudioBuffer RenderMusic(const SoundRecipe& recipe);
   static void Normalise(AudioBuffer& buffer, float peak);
+  // A 20 Hz high-pass: asymmetric waves and noise leave an offset that wastes headroom.
+  // With `circular`, a warm-up pass over the clip makes the filter state continuous at the wrap.
+  static void RemoveDc(AudioBuffer& buffer, bool circular);
 };
