@@ -60,14 +60,12 @@ std::vector<std::uint8_t> WavFile::Encode(const AudioBuffer& buffer) {
   return out;
 }
 
-bool WavFile::Decode(const std::vector<std::uint8_t>& bytes, AudioBuffer& out, std::string& error) {
-  out = AudioBuffer();
+bool WavFile::Inspect(const std::vector<std::uint8_t>& bytes, WavInfo& info, std::string& error) {
+  info = WavInfo();
   if (bytes.size() < 12 || !TagIs(bytes, 0, "RIFF") || !TagIs(bytes, 8, "WAVE")) {
     error = "not a RIFF/WAVE file";
     return false;
   }
-  int channels = 0;
-  int rate = 0;
   bool haveFormat = false;
   size_t at = 12;
   while (at + 8 <= bytes.size()) {
@@ -83,14 +81,14 @@ bool WavFile::Decode(const std::vector<std::uint8_t>& bytes, AudioBuffer& out, s
         return false;
       }
       const std::uint16_t format = GetU16(bytes, body);
-      channels = GetU16(bytes, body + 2);
-      rate = static_cast<int>(GetU32(bytes, body + 4));
+      info.channels = GetU16(bytes, body + 2);
+      info.sampleRate = static_cast<int>(GetU32(bytes, body + 4));
       const std::uint16_t bits = GetU16(bytes, body + 14);
       if (format != 1 || bits != 16) {
         error = "only 16-bit PCM is supported";
         return false;
       }
-      if (channels < 1 || channels > 2 || rate <= 0) {
+      if (info.channels < 1 || info.channels > 2 || info.sampleRate <= 0) {
         error = "unsupported channel count or sample rate";
         return false;
       }
@@ -100,18 +98,26 @@ bool WavFile::Decode(const std::vector<std::uint8_t>& bytes, AudioBuffer& out, s
         error = "data chunk before format chunk";
         return false;
       }
-      const size_t frames = size / (2u * static_cast<size_t>(channels));
-      out = AudioBuffer(rate, channels, frames);
-      auto& samples = out.samples();
-      for (size_t i = 0; i < samples.size(); ++i) {
-        samples[i] = static_cast<float>(static_cast<std::int16_t>(GetU16(bytes, body + 2 * i))) / 32767.0f;
-      }
+      info.frames = size / (2u * static_cast<size_t>(info.channels));
+      info.dataOffset = body;
       return true;
     }
     at = body + size + (size & 1u);  // chunks are padded to even sizes
   }
   error = haveFormat ? "no data chunk" : "no format chunk";
   return false;
+}
+
+bool WavFile::Decode(const std::vector<std::uint8_t>& bytes, AudioBuffer& out, std::string& error) {
+  out = AudioBuffer();
+  WavInfo info;
+  if (!Inspect(bytes, info, error)) return false;
+  out = AudioBuffer(info.sampleRate, info.channels, info.frames);
+  auto& samples = out.samples();
+  for (size_t i = 0; i < samples.size(); ++i) {
+    samples[i] = static_cast<float>(static_cast<std::int16_t>(GetU16(bytes, info.dataOffset + 2 * i))) / 32767.0f;
+  }
+  return true;
 }
 
 bool WavFile::WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& error) {
