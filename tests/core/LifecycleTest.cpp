@@ -71,7 +71,7 @@ const LifecycleCase kCases[] = {
        GameObject::Find("/p")->SetActive(true);
        t.Frame();
      },
-     {"p:OnEnable", "p:Update", "p:LateUpdate"}},
+     {"p:OnEnable", "p:FixedUpdate", "p:Update", "p:LateUpdate"}},
     {"AwakeWaitsForActivation",
      [](TestEngine& t) {
        t.Load(R"({"objects":[{"name":"s","active":false,"components":[{"type":"Probe"}]}]})");
@@ -89,7 +89,7 @@ const LifecycleCase kCases[] = {
        GameObject::Find("/d")->GetComponent<Probe>()->SetEnabled(true);
        t.Frame();
      },
-     {"d:Awake", "d:OnEnable", "d:Start", "d:Update", "d:LateUpdate"}},
+     {"d:Awake", "d:OnEnable", "d:Start", "d:FixedUpdate", "d:Update", "d:LateUpdate"}},
     {"DestroyAtFrameBoundary",
      [](TestEngine& t) { MakeProbe("x"); t.Frame(); },
      [](TestEngine& t) {
@@ -98,7 +98,7 @@ const LifecycleCase kCases[] = {
        t.Frame();
        t.Frame();
      },
-     {"marker", "x:Update", "x:LateUpdate", "x:OnDisable", "x:OnDestroy"}},
+     {"marker", "x:FixedUpdate", "x:Update", "x:LateUpdate", "x:OnDisable", "x:OnDestroy"}},
     {"DestroyChildrenWithParent",
      [](TestEngine& t) {
        GameObject* p = MakeProbe("p");
