@@ -39,6 +39,14 @@ std::string Garbage(std::size_t size, unsigned seed) {
   return bytes;
 }
 
+void OtherProgramsDatabase(const fs::path& db, const char* createSql) {
+  fs::remove(db);
+  sqlite3* other = nullptr;
+  sqlite3_open(db.c_str(), &other);
+  sqlite3_exec(other, createSql, nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+}
+
 class SettingsStoreTest : public ::testing::Test {
  protected:
   void SetUp() override { LocalClock::UseSimulated(DateTime::Parse("2024-06-01T10:20:30").value()); }
@@ -202,14 +210,10 @@ TEST_F(SettingsStoreTest, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
          bytes.replace(0, 16, "SQLite format 2\0", 16);
          WriteBytes(db, bytes);
        }},
-      {"another program's database",
-       [](const fs::path& db) {
-         fs::remove(db);
-         sqlite3* other = nullptr;
-         sqlite3_open(db.c_str(), &other);
-         sqlite3_exec(other, "CREATE TABLE settings(id INTEGER PRIMARY KEY, name TEXT)", nullptr, nullptr, nullptr);
-         sqlite3_close(other);
-       }},
+      {"another program's table of the same name",
+       [](const fs::path& db) { OtherProgramsDatabase(db, "CREATE TABLE settings(id INTEGER PRIMARY KEY, name TEXT)"); }},
+      {"another program's tables",
+       [](const fs::path& db) { OtherProgramsDatabase(db, "CREATE TABLE scores(id INTEGER PRIMARY KEY, points INT)"); }},
       {"a folder in its place",
        [](const fs::path& db) {
          fs::remove(db);
@@ -231,7 +235,9 @@ TEST_F(SettingsStoreTest, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
     const fs::path aside = dir.path() / "settings.db.corrupt-20240601-102030";
     EXPECT_EQ(store.movedAsidePath(), aside.string());
     EXPECT_TRUE(fs::exists(aside));
-    if (!folder) EXPECT_EQ(ReadBytes(aside), before);
+    if (!folder) {
+      EXPECT_TRUE(ReadBytes(aside) == before) << "the moved-aside file was changed";
+    }
     EXPECT_EQ(capture.Count("moved it to " + aside.string(), LogLevel::Error), 1);
     EXPECT_EQ(capture.Lines().size(), 1u);
 
@@ -259,22 +265,35 @@ TEST_F(SettingsStoreTest, ASecondCorruptionNeverOverwritesTheFirstMovedAsideFile
     ASSERT_TRUE(store.Open(dir.str()));
     EXPECT_EQ(store.movedAsidePath(), aside.string());
   }
-  for (const auto& [bytes, aside] : expected) EXPECT_EQ(ReadBytes(aside), bytes) << aside;
+  for (const auto& [bytes, aside] : expected) EXPECT_TRUE(ReadBytes(aside) == bytes) << aside;
   EXPECT_EQ(capture.Count("moved it to", LogLevel::Error), 3);
 }
 
-TEST_F(SettingsStoreTest, StaleWriteAheadLogMovesAsideWithItsFile) {
-  // A healthy store left open by a killed process keeps its data in the -wal file.
+TEST_F(SettingsStoreTest, UnreadableFileMovesAsideWithItsWriteAheadLogUntouched) {
+  // The files of a store whose last writes are still in its "-wal" file, as a killed process
+  // leaves them, with the main file then damaged.
   WriteHealthyStore();
-  WriteBytes(dir.db(), Garbage(8192, 5));
-  WriteBytes(dir.path() / "settings.db-wal", "wal bytes");
-  WriteBytes(dir.path() / "settings.db-shm", "shm bytes");
+  StoreTestDir copy;
+  {
+    SettingsStore store;
+    ASSERT_TRUE(store.Open(dir.str()));
+    store.SetInt("in-the-log", 1);
+    fs::copy_file(dir.db(), copy.db());
+    fs::copy_file(dir.path() / "settings.db-wal", copy.path() / "settings.db-wal");
+  }
+  std::string damaged = ReadBytes(copy.db());
+  damaged.replace(8192, damaged.size() - 8192, Garbage(damaged.size() - 8192, 3));
+  WriteBytes(copy.db(), damaged);
+  const std::string wal = ReadBytes(copy.path() / "settings.db-wal");
+  ASSERT_FALSE(wal.empty());
+
   LogCapture capture;
   SettingsStore store;
-  ASSERT_TRUE(store.Open(dir.str()));
+  ASSERT_TRUE(store.Open(copy.str()));
   const std::string aside = store.movedAsidePath();
   ASSERT_FALSE(aside.empty());
-  EXPECT_EQ(ReadBytes(aside + "-wal"), "wal bytes");
+  EXPECT_TRUE(ReadBytes(aside) == damaged) << "the moved-aside file was changed";
+  EXPECT_TRUE(ReadBytes(aside + "-wal") == wal) << "the moved-aside log was changed";
   EXPECT_TRUE(store.Keys().empty());
   store.SetInt("fresh", 1);
   EXPECT_TRUE(store.CheckIntegrity());
@@ -293,6 +312,21 @@ TEST_F(SettingsStoreTest, WithoutAFileValuesStayInMemoryAndOneWarningIsLogged) {
   EXPECT_EQ(capture.Count("cannot create folder", LogLevel::Error), 1);
   EXPECT_EQ(capture.Count("kept in memory only", LogLevel::Warning), 1);
   EXPECT_FALSE(fs::exists(dir.path() / "blocker" / "data"));
+}
+
+TEST_F(SettingsStoreTest, FlushPutsEveryWriteInTheMainFile) {
+  SettingsStore store;
+  ASSERT_TRUE(store.Open(dir.str()));
+  store.SetInt("level", 8);
+  store.SetString("day-received", "2024-06-01T10:20:30");
+  store.Flush();
+  // The main file alone, without its log, must now hold the writes.
+  StoreTestDir copy;
+  fs::copy_file(dir.db(), copy.db());
+  SettingsStore fromFile;
+  ASSERT_TRUE(fromFile.Open(copy.str()));
+  EXPECT_EQ(fromFile.GetInt("level"), 8);
+  EXPECT_EQ(fromFile.GetString("day-received"), "2024-06-01T10:20:30");
 }
 
 TEST_F(SettingsStoreTest, ClosedStoreKeepsItsValuesReadable) {

@@ -39,7 +39,6 @@ TEST(SettingsStoreKill, EveryReturnedWriteSurvivesASigkill) {
   RandomSource rng(20240601);
   LogCapture capture;
   int present = 0;  // keys k0 .. k<present-1> are in the store
-  int killedWhileWriting = 0;
   for (int round = 0; round < 30; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     const StoreDurability durability = round % 3 == 2 ? StoreDurability::PowerLoss : StoreDurability::ProcessCrash;
@@ -53,20 +52,28 @@ TEST(SettingsStoreKill, EveryReturnedWriteSurvivesASigkill) {
       WriteUntilKilled(dir.str(), present, durability, fds[1]);
     }
     ::close(fds[1]);
-    std::this_thread::sleep_for(std::chrono::microseconds(rng.Range(1000, 30001)));
+    int lastReturned = present - 1;
+    int index = 0;
+    if (round % 5 == 0) {
+      // Somewhere in the child's start: opening, recovering the log, checking the file.
+      std::this_thread::sleep_for(std::chrono::microseconds(rng.Range(0, 3001)));
+    } else {
+      // Somewhere in the stream of writes, once it has begun.
+      ASSERT_EQ(::read(fds[0], &index, sizeof index), static_cast<ssize_t>(sizeof index));
+      ASSERT_EQ(index, present);
+      lastReturned = index;
+      std::this_thread::sleep_for(std::chrono::microseconds(rng.Range(1000, 30001)));
+    }
     ASSERT_EQ(::kill(pid, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child ended on its own: " << status;
 
-    int lastReturned = present - 1;
-    int index = 0;
     while (::read(fds[0], &index, sizeof index) == static_cast<ssize_t>(sizeof index)) {
       ASSERT_EQ(index, lastReturned + 1);
       lastReturned = index;
     }
     ::close(fds[0]);
-    if (lastReturned >= present) ++killedWhileWriting;
 
     SettingsStore store;
     ASSERT_TRUE(store.Open(dir.str()));
@@ -81,6 +88,6 @@ TEST(SettingsStoreKill, EveryReturnedWriteSurvivesASigkill) {
     }
     present = count;
   }
-  EXPECT_GT(killedWhileWriting, 20);
+  EXPECT_GT(present, 24 * 20);  // each writing round completed a fair number of writes
   EXPECT_EQ(capture.Count("", LogLevel::Warning), 0);
 }

@@ -34,6 +34,10 @@ constexpr const char* kUpsert =
     " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
 constexpr const char* kDelete = "DELETE FROM settings WHERE key = ?1";
 constexpr const char* kSelectAll = "SELECT key, type, value FROM settings";
+// Any table but ours means the file belongs to something else.
+constexpr const char* kForeignTable =
+    "SELECT name FROM sqlite_schema WHERE type = 'table' AND name <> 'settings' LIMIT 1";
+constexpr const char* kOurTable = "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'settings'";
 
 std::string ErrorText(sqlite3* db, int rc) {
   std::string text = sqlite3_errstr(rc);
@@ -143,6 +147,35 @@ SettingsStore::Failure SettingsStore::TryOpen(StoreDurability durability, std::s
   }
   sqlite3_extended_result_codes(_db, 1);
   sqlite3_busy_timeout(_db, 2000);
+  // Everything up to the first write only reads, and closing must not checkpoint a log into a
+  // damaged file, so a file found unreadable is moved aside exactly as it was found.
+  sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  std::string check;
+  rc = ExecOne(_db, "PRAGMA quick_check", &check);
+  if (rc != SQLITE_OK) return fail(rc, "integrity check");
+  if (check != "ok") {
+    reason = "integrity check: " + check;
+    CloseDb();
+    return Failure::Unreadable;
+  }
+  std::string foreign;
+  rc = ExecOne(_db, kForeignTable, &foreign);
+  if (rc != SQLITE_OK) return fail(rc, "schema");
+  if (!foreign.empty()) {
+    reason = "holds a table \"" + foreign + "\" of another program";
+    CloseDb();
+    return Failure::Unreadable;
+  }
+  std::string ours;
+  rc = ExecOne(_db, kOurTable, &ours);
+  if (rc != SQLITE_OK) return fail(rc, "schema");
+  if (ours != "0") {
+    // Preparing only reads the schema: it fails if the table has other columns.
+    sqlite3_stmt* probe = nullptr;
+    rc = sqlite3_prepare_v2(_db, kUpsert, -1, &probe, nullptr);
+    sqlite3_finalize(probe);
+    if (rc != SQLITE_OK) return fail(rc, "schema");
+  }
 
   std::string mode;
   rc = ExecOne(_db, "PRAGMA journal_mode=WAL", &mode);
@@ -156,17 +189,12 @@ SettingsStore::Failure SettingsStore::TryOpen(StoreDurability durability, std::s
                nullptr);
   if (rc != SQLITE_OK) return fail(rc, "synchronous mode");
 
-  std::string check;
-  rc = ExecOne(_db, "PRAGMA quick_check", &check);
-  if (rc != SQLITE_OK) return fail(rc, "integrity check");
-  if (check != "ok") {
-    reason = "integrity check: " + check;
-    CloseDb();
-    return Failure::Unreadable;
-  }
-
   rc = sqlite3_exec(_db, kCreateTable, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return fail(rc, "create table");
+  rc = sqlite3_prepare_v3(_db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &_upsert, nullptr);
+  if (rc != SQLITE_OK) return fail(rc, "prepare write");
+  rc = sqlite3_prepare_v3(_db, kDelete, -1, SQLITE_PREPARE_PERSISTENT, &_delete, nullptr);
+  if (rc != SQLITE_OK) return fail(rc, "prepare delete");
   std::string version;
   rc = ExecOne(_db, "PRAGMA user_version", &version);
   if (rc != SQLITE_OK) return fail(rc, "schema version");
@@ -176,17 +204,13 @@ SettingsStore::Failure SettingsStore::TryOpen(StoreDurability durability, std::s
     if (rc != SQLITE_OK) return fail(rc, "schema version");
   }
 
-  // Fails if a table of this name exists with other columns: not our file.
-  rc = sqlite3_prepare_v3(_db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &_upsert, nullptr);
-  if (rc != SQLITE_OK) return fail(rc, "prepare write");
-  rc = sqlite3_prepare_v3(_db, kDelete, -1, SQLITE_PREPARE_PERSISTENT, &_delete, nullptr);
-  if (rc != SQLITE_OK) return fail(rc, "prepare delete");
-
   if (!LoadValues(reason)) {
     CloseDb();
     _values.clear();
     return Failure::Unreadable;
   }
+  // A sound store folds its log back into the file when closed.
+  sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   return Failure::None;
 }
 
@@ -277,6 +301,16 @@ void SettingsStore::CloseDb() {
 }
 
 void SettingsStore::Close() { CloseDb(); }
+
+void SettingsStore::Flush() {
+  if (!_db) return;
+  // A checkpoint syncs the log before copying it and the file after, whatever the sync mode.
+  const int rc = sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  if (rc != SQLITE_OK && rc != SQLITE_BUSY) {
+    Log::Once("settings.flush", LogLevel::Warning, "settings store: flushing ", _path, " failed (",
+              ErrorText(_db, rc), ")");
+  }
+}
 
 int SettingsStore::GetInt(const std::string& key, int def) const {
   const auto it = _values.find(key);

@@ -14,9 +14,11 @@ using SettingValue = std::variant<int, float, std::string>;
 // How far a completed write is guaranteed to survive.
 enum class StoreDurability : std::uint8_t {
   // The write is in the operating system once Set returns: it survives a crash or kill of the
-  // process, but the last writes may be lost if the machine itself loses power. Fast.
+  // process. If the machine itself loses power, writes since the last Flush or automatic
+  // checkpoint may be lost, but the file stays sound. Fast (tens of microseconds).
   ProcessCrash,
   // Each write is also flushed to the disk (fsync) before Set returns; survives power loss.
+  // Costs a disk flush per write (about ten times slower here; far more on slow flash).
   PowerLoss,
 };
 
@@ -48,6 +50,10 @@ class SettingsStore {
   bool Open(const std::string& dataDir, StoreDurability durability = StoreDurability::ProcessCrash);
   // Closes the file; values stay readable in memory. Safe to call when not open.
   void Close();
+  // Makes every completed write safe against power loss too (folds the log into the file and
+  // flushes both to disk; a few milliseconds). For the engine to call when the app is paused,
+  // sent to the background or quits; not needed for a crash or kill. No-op when not open.
+  void Flush();
   bool isOpen() const { return _db != nullptr; }
   // Full path of the file; "" before the first Open.
   const std::string& path() const { return _path; }
