@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 
@@ -211,9 +213,13 @@ TEST_F(SettingsStoreTest, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
          WriteBytes(db, bytes);
        }},
       {"another program's table of the same name",
-       [](const fs::path& db) { OtherProgramsDatabase(db, "CREATE TABLE settings(id INTEGER PRIMARY KEY, name TEXT)"); }},
+       [](const fs::path& db) {
+         OtherProgramsDatabase(db, "CREATE TABLE settings(id INTEGER PRIMARY KEY, name TEXT)");
+       }},
       {"another program's tables",
-       [](const fs::path& db) { OtherProgramsDatabase(db, "CREATE TABLE scores(id INTEGER PRIMARY KEY, points INT)"); }},
+       [](const fs::path& db) {
+         OtherProgramsDatabase(db, "CREATE TABLE scores(id INTEGER PRIMARY KEY, points INT)");
+       }},
       {"a folder in its place",
        [](const fs::path& db) {
          fs::remove(db);

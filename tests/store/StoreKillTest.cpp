@@ -20,13 +20,20 @@
 
 namespace {
 
+// Built by appending: GCC 12 at -O3 misreports "k" + std::to_string(i) (-Wrestrict).
+std::string Key(int i) {
+  std::string key("k");
+  key += std::to_string(i);
+  return key;
+}
+
 // The child: writes k<i> = i from first on, reporting each index on the pipe once SetInt returned.
 [[noreturn]] void WriteUntilKilled(const std::string& dir, int first, StoreDurability durability, int reportFd) {
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
   SettingsStore store;
   if (!store.Open(dir, durability)) ::_exit(3);
   for (int i = first; i < first + 1000000; ++i) {
-    store.SetInt("k" + std::to_string(i), i);
+    store.SetInt(Key(i), i);
     if (::write(reportFd, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) ::_exit(4);
   }
   ::_exit(0);
@@ -84,7 +91,7 @@ TEST(SettingsStoreKill, EveryReturnedWriteSurvivesASigkill) {
     ASSERT_GE(count - 1, lastReturned);
     ASSERT_LE(count - 1, lastReturned + 1);
     for (int i = 0; i < count; ++i) {
-      ASSERT_EQ(store.GetInt("k" + std::to_string(i), -1), i);
+      ASSERT_EQ(store.GetInt(Key(i), -1), i);
     }
     present = count;
   }
