@@ -12,7 +12,11 @@ std::map<std::string, StateDump::Section>& Sections() {
 }  // namespace
 
 bool StateDump::AddSection(const std::string& name, Section section) {
-  Sections()[name] = std::move(section);
+  if (!section) {
+    Sections().erase(name);
+  } else {
+    Sections()[name] = std::move(section);
+  }
   return true;
 }
 

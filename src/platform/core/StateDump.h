@@ -8,7 +8,7 @@
 class StateDump {
  public:
   using Section = std::function<nlohmann::json()>;
-  // Registers (or replaces) a section. Returns true so it can run at static initialisation.
+  // Registers (or replaces; an empty function removes) a section. Returns true so it can run at static initialisation.
   static bool AddSection(const std::string& name, Section section);
   static nlohmann::json Collect();
   // Writes the dump through a temporary file and a rename. False with `error` on failure.

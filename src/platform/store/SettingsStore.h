@@ -70,6 +70,11 @@ class SettingsStore {
   // Removes a key (tooling; the game never deletes).
   void DeleteKey(const std::string& key);
 
+  // The value of a key with its type; null when absent.
+  const SettingValue* Find(const std::string& key) const {
+    auto it = _values.find(key);
+    return it == _values.end() ? nullptr : &it->second;
+  }
   // Every key held, sorted (tooling, tests).
   std::vector<std::string> Keys() const;
   // Runs SQLite's full integrity check on the open file; false when not open or unsound.
