@@ -253,3 +253,4 @@ TEST(InputReplay, TheDocumentedExampleParses) {
 }
 
 }  // namespace
+
