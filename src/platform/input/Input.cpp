@@ -97,7 +97,6 @@ void Input::Reset() {
   _easedHorizontal = EasedAxis{};
   _easedVertical = EasedAxis{};
   _direct.clear();
-  _loggedAxes.clear();
   _clock = 0.0;
   _frameDelta = 0.0f;
   _frameIndex = -1;
@@ -343,9 +342,7 @@ void Input::RefreshEasedAxes() {
 }
 
 void Input::LogUnknownAxis(std::string_view name) const {
-  if (std::find(_loggedAxes.begin(), _loggedAxes.end(), name) != _loggedAxes.end()) return;
-  _loggedAxes.emplace_back(name);
-  Log::Warning("Input: unknown axis '" + std::string(name) + "' reads 0");
+  Log::Once("input-axis:" + std::string(name), LogLevel::Warning, "Input: unknown axis '", name, "' reads 0");
 }
 
 float Input::AxisValue(std::string_view name) const {

@@ -189,7 +189,6 @@ class Input {
   int _primaryTouchId = -1;  // the real touch acting as mouse button 0, -1 for none
   EasedAxis _easedHorizontal, _easedVertical;
   std::vector<DirectAxis> _direct;
-  mutable std::vector<std::string> _loggedAxes;
   double _clock = 0.0;  // unscaled seconds at the start of the current frame
   float _frameDelta = 0.0f;
   int _frameIndex = -1;
