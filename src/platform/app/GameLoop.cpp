@@ -16,7 +16,7 @@
 #include "core/SceneManager.h"
 #include "core/StateDump.h"
 #include "core/Time.h"
-#include "anim/TweenSystem.h"
+#include "app/EngineSetup.h"
 #include "input/InputSystem.h"
 #include "store/DataFolder.h"
 #include "store/PlayerPrefs.h"
@@ -120,7 +120,7 @@ int GameLoop::Run(const Options& o, const Hooks& hooks) {
       input->SetReplay(std::move(replay));
     }
     if (!o.record.empty()) input->StartRecording();
-    engine.AddSystem(std::make_unique<TweenSystem>());
+    EngineSetup::AddStandardSystems(engine, {o.headless});
     if (hooks.storeReady) hooks.storeReady(o);
     if (!engine.scenes().LoadSceneNow(startScene)) {
       status = Fail(engine.scenes().lastError());
