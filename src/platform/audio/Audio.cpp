@@ -10,10 +10,7 @@
 
 void Audio::UseSilent() {
   _device = std::make_unique<SilentAudioDevice>();
-  if (!_saidSilent) {
-    Log::Info("Audio: no audio device, running silent");
-    _saidSilent = true;
-  }
+  Log::Once("audio-silent", LogLevel::Info, "Audio: no audio device, running silent");
 }
 
 void Audio::Open(bool headless) {

@@ -53,5 +53,4 @@ class Audio {
 
   static inline std::unique_ptr<AudioDevice> _device;
   static inline std::deque<PlayRecord> _history;
-  static inline bool _saidSilent = false;
 };

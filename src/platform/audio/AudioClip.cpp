@@ -8,6 +8,7 @@
 #include "audio/synth/SoundSynth.h"
 #include "audio/synth/WavFile.h"
 #include "core/FileSystem.h"
+#include "core/GameObject.h"  // SceneManager.h needs it complete
 #include "core/Log.h"
 #include "core/SceneManager.h"
 
