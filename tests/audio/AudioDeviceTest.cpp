@@ -5,6 +5,7 @@
 #include "TestEngine.h"
 #include "audio/Audio.h"
 #include "audio/AudioClip.h"
+#include "audio/AudioSystem.h"
 #include "audio/SdlMixerAudioDevice.h"
 #include "audio/SilentAudioDevice.h"
 #include "audio/synth/WavFile.h"
@@ -201,6 +202,29 @@ TEST_F(SdlMixer, PlaysEveryBuiltClip) {
     EXPECT_NE(voice, kNoVoice) << name;
     EXPECT_TRUE(_device->IsPlaying(voice)) << name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AudioSystem, OpensForItsEngineAndClosesWithIt) {
+  const auto previous = Log::SetSink([](LogLevel, const std::string&) {});
+  Audio::Play(ToneClip("before", 0.1), PlayRequest{});
+  {
+    Engine engine;
+    engine.AddSystem(std::make_unique<AudioSystem>(true));
+    EXPECT_TRUE(Audio::isSilent());
+    EXPECT_TRUE(Audio::RecentPlays().empty());  // a new run, a new record
+    const VoiceId loop = Audio::Play(ToneClip("loop", 0.1), PlayRequest{1.0f, true, false});
+    EXPECT_TRUE(Audio::IsPlaying(loop));
+    engine.Frame(1.0 / 60.0);
+    EXPECT_TRUE(Audio::IsPlaying(loop));
+  }
+  // The device went with the engine; a fresh silent one has nothing playing.
+  EXPECT_FALSE(Audio::IsPlaying(1));
+  Log::SetSink(previous);
+  Audio::Close();
 }
 
 }  // namespace

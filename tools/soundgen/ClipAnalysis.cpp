@@ -38,7 +38,7 @@ double PitchOf(const std::vector<float>& x, size_t from, size_t count, int rate)
       bestLag = lag;
     }
   }
-  return best > 0.5 && bestLag > 0 ? static_cast<double>(rate) / bestLag : 0.0;
+  return best > 0.7 && bestLag > 0 ? static_cast<double>(rate) / bestLag : 0.0;
 }
 
 }  // namespace

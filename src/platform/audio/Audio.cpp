@@ -15,6 +15,7 @@ void Audio::UseSilent() {
 
 void Audio::Open(bool headless) {
   Close();
+  _history.clear();
   if (!headless) {
     std::string error;
     _device = SdlMixerAudioDevice::Open(error);

@@ -25,6 +25,7 @@ class Audio {
 
   // Headless: the silent device. Otherwise SDL_mixer, or the silent device when it cannot open.
   // Choosing the silent device is logged once: "Audio: no audio device, running silent".
+  // Starts a new record of play requests. (AudioSystem calls this for an engine.)
   static void Open(bool headless);
   // Stops every sound and releases the device.
   static void Close();

@@ -1,0 +1,7 @@
+#include "audio/AudioSystem.h"
+
+#include "audio/Audio.h"
+
+AudioSystem::AudioSystem(bool headless) { Audio::Open(headless); }
+
+AudioSystem::~AudioSystem() { Audio::Close(); }
