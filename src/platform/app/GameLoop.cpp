@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "core/Application.h"
 #include "core/DateTime.h"
@@ -15,6 +16,8 @@
 #include "core/SceneManager.h"
 #include "core/StateDump.h"
 #include "core/Time.h"
+#include "anim/TweenSystem.h"
+#include "input/InputSystem.h"
 #include "store/DataFolder.h"
 #include "store/PlayerPrefs.h"
 #include "store/SettingsStore.h"
@@ -58,6 +61,7 @@ int GameLoop::Run(const Options& o, const Hooks& hooks) {
   if (dataDir.empty()) return Fail("cannot use the data folder '" + o.dataDir + "'");
   Application::SetPersistentDataPath(dataDir);
   Application::SetHeadless(o.headless);
+  if (o.headless) Log::SetStderrMinLevel(LogLevel::Warning);
   Log::OpenFile(dataDir);
   Log::Info("Stickrun ", STICKRUN_VERSION, (o.headless ? " headless" : ""), ", data in ", dataDir, ", game data in ",
             assets);
@@ -103,15 +107,32 @@ int GameLoop::Run(const Options& o, const Hooks& hooks) {
       return nlohmann::json(s ? s->name() : "");
     });
     StateDump::AddSection("frame", [] { return nlohmann::json(Time::frameCount()); });
+    InputSystem* input = engine.AddSystem(std::make_unique<InputSystem>());
+    std::optional<int> replayEnd;
+    if (!o.replay.empty()) {
+      auto replay = std::make_unique<InputReplay>();
+      if (!replay->LoadFile(o.replay) || !replay->ok()) {
+        const auto& errors = replay->errors();
+        PlayerPrefs::SetStore(nullptr);
+        return Fail(errors.empty() ? "cannot read the replay '" + o.replay + "'" : errors.front());
+      }
+      replayEnd = replay->endFrame();
+      input->SetReplay(std::move(replay));
+    }
+    if (!o.record.empty()) input->StartRecording();
+    engine.AddSystem(std::make_unique<TweenSystem>());
     if (hooks.storeReady) hooks.storeReady(o);
     if (!engine.scenes().LoadSceneNow(startScene)) {
       status = Fail(engine.scenes().lastError());
     } else {
       long long frame = 0;
-      const long long frames = o.frames >= 0 ? o.frames : (o.headless ? 0 : -1);
+      const long long frames = o.frames >= 0 ? o.frames : replayEnd ? *replayEnd : (o.headless ? 0 : -1);
       while ((frames < 0 || frame < frames) && !Application::quitRequested()) {
         engine.Frame(kHeadlessFrame);
         ++frame;
+      }
+      if (!o.record.empty() && input->recorder() && !input->recorder()->WriteFile(o.record, static_cast<int>(frame))) {
+        status = Fail("cannot write the recording '" + o.record + "'");
       }
       if (!o.dumpState.empty()) {
         std::string error;

@@ -14,6 +14,7 @@ struct LogState {
   std::FILE* file = nullptr;
   Log::Sink sink;
   bool toStderr = true;
+  LogLevel stderrMin = LogLevel::Debug;
   std::unordered_set<std::string> onceKeys;
 };
 
@@ -42,7 +43,7 @@ void Log::Write(LogLevel level, const std::string& text) {
   LogState& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);
   const std::string line = std::string("[") + LevelName(level) + "] " + text + "\n";
-  if (s.toStderr) {
+  if (s.toStderr && static_cast<int>(level) >= static_cast<int>(s.stderrMin)) {
     std::fwrite(line.data(), 1, line.size(), stderr);
   }
   if (s.file) {
@@ -106,6 +107,12 @@ void Log::SetStderr(bool enabled) {
   LogState& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);
   s.toStderr = enabled;
+}
+
+void Log::SetStderrMinLevel(LogLevel level) {
+  LogState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.stderrMin = level;
 }
 
 bool Log::StderrEnabled() {

@@ -55,6 +55,8 @@ class Log {
   // Turns the copy to stderr on or off (tests that capture lines keep stderr quiet).
   static void SetStderr(bool enabled);
   static bool StderrEnabled();
+  // Lines below this level go to the file and sink but not to stderr (headless runs: Warning).
+  static void SetStderrMinLevel(LogLevel level);
   // Forgets the keys used by Once (tests).
   static void ResetOnce();
 
