@@ -4,7 +4,11 @@
 
 #include "app/GameLoop.h"
 #include "app/Options.h"
+#include "core/Application.h"
+#include "services/Analytics.h"
+#include "services/JsonLinesAnalytics.h"
 #include "store/PlayerPrefs.h"
+#include <memory>
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -22,10 +26,15 @@ int main(int argc, char** argv) {
     std::printf("stickrun %s\n", STICKRUN_VERSION);
     return 0;
   }
+  std::unique_ptr<JsonLinesAnalytics> analytics;
   GameLoop::Hooks hooks;
-  hooks.storeReady = [](const Options& o) {
+  hooks.storeReady = [&analytics](const Options& o) {
     // --level N: the level to start at on a fresh store.
     if (o.level && !PlayerPrefs::HasKey("level")) PlayerPrefs::SetInt("level", *o.level);
+    analytics = std::make_unique<JsonLinesAnalytics>(Application::persistentDataPath());
+    Analytics::SetInstance(analytics.get());
   };
-  return GameLoop::Run(options, hooks);
+  const int status = GameLoop::Run(options, hooks);
+  Analytics::SetInstance(nullptr);
+  return status;
 }
