@@ -6,6 +6,7 @@
 #include <set>
 
 #include "ClipFiles.h"
+#include "game/SoundType.h"
 
 namespace {
 
@@ -108,6 +109,14 @@ TEST(ClipSet, EveryRecipeIsAKnownClipAndEveryClipHasARecipe) {
   const std::vector<std::string> names = RecipeNames();
   const std::set<std::string> found(names.begin(), names.end());
   EXPECT_EQ(found, expected);
+}
+
+TEST(ClipSet, EverySoundTypeHasItsClipInOrder) {
+  ASSERT_EQ(std::size(kSoundTypeNames), std::size(kEffects));
+  for (size_t i = 0; i < std::size(kEffects); ++i) {
+    EXPECT_STREQ(kSoundTypeNames[i], kEffects[i].name);
+    EXPECT_TRUE(AudioClip::Load(kSoundTypeNames[i])) << kSoundTypeNames[i];
+  }
 }
 
 TEST(ClipSet, TheTunesAreStereoAndTheEffectsOfTheRunningLoopMono) {
