@@ -5,3 +5,5 @@
 AudioSystem::AudioSystem(bool headless) { Audio::Open(headless); }
 
 AudioSystem::~AudioSystem() { Audio::Close(); }
+
+void AudioSystem::ApplicationPause(bool paused) { Audio::Pause(paused); }

@@ -9,4 +9,7 @@ class AudioSystem final : public EngineSystem {
   ~AudioSystem() override;
   AudioSystem(const AudioSystem&) = delete;
   AudioSystem& operator=(const AudioSystem&) = delete;
+
+  // Sound pauses while the application is in the background.
+  void ApplicationPause(bool paused) override;
 };
