@@ -1,0 +1,49 @@
+#include "anim/AnimLog.h"
+
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <unordered_set>
+
+namespace {
+struct LogState {
+  std::mutex mutex;
+  AnimLog::Sink sink;
+  std::unordered_set<std::string> seen;
+};
+
+LogState& State() {
+  static LogState state;
+  return state;
+}
+}  // namespace
+
+void AnimLog::Warn(std::string_view message) {
+  LogState& s = State();
+  Sink sink;
+  {
+    std::lock_guard<std::mutex> lock(s.mutex);
+    sink = s.sink;
+  }
+  if (sink) {
+    sink(message);
+    return;
+  }
+  std::fprintf(stderr, "[anim] %.*s\n", static_cast<int>(message.size()), message.data());
+}
+
+bool AnimLog::WarnOnce(std::string_view key, std::string_view message) {
+  LogState& s = State();
+  {
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (!s.seen.insert(std::string(key)).second) return false;
+  }
+  Warn(message);
+  return true;
+}
+
+void AnimLog::SetSink(Sink sink) {
+  LogState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.sink = std::move(sink);
+}

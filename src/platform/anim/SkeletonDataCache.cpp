@@ -1,0 +1,51 @@
+#include "anim/SkeletonDataCache.h"
+
+#include <cstdlib>
+#include <map>
+
+#include "anim/AnimLog.h"
+#include "anim/SkeletonData.h"
+#include "anim/SkeletonJson.h"
+
+namespace {
+std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>>& Cache() {
+  static std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> cache;
+  return cache;
+}
+
+std::string AssetsRoot() {
+  const char* env = std::getenv("STICKRUN_ASSETS");
+  if (env && *env) return env;
+#ifdef STICKRUN_SOURCE_DIR
+  return std::string(STICKRUN_SOURCE_DIR) + "/assets";
+#else
+  return "assets";
+#endif
+}
+
+bool EndsWith(std::string_view s, std::string_view suffix) {
+  return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+}  // namespace
+
+std::string SkeletonDataCache::ResolvePath(std::string_view asset) {
+  std::string a(asset);
+  if (!EndsWith(a, ".json")) return AssetsRoot() + "/skeletons/" + a + ".json";
+  if (!a.empty() && a[0] == '/') return a;
+  return AssetsRoot() + "/" + a;
+}
+
+std::shared_ptr<const SkeletonData> SkeletonDataCache::Load(std::string_view asset) {
+  auto& cache = Cache();
+  auto it = cache.find(asset);
+  if (it != cache.end()) return it->second;
+  std::string path = ResolvePath(asset);
+  std::string error;
+  std::shared_ptr<const SkeletonData> data = SkeletonJson::ReadFile(path, &error);
+  if (!data) AnimLog::WarnOnce("load:" + path, error);
+  // A failure is cached too, so a bad file is read and reported once.
+  cache.emplace(std::string(asset), data);
+  return data;
+}
+
+void SkeletonDataCache::Clear() { Cache().clear(); }
