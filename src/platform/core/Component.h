@@ -82,6 +82,7 @@ class Component {
   bool _started = false;
   bool _enabledCalled = false;  // OnEnable ran and OnDisable has not yet
   bool _destroyed = false;
+  size_t _engineSlot = static_cast<size_t>(-1);  // index in the engine's live list
   LifeToken _life = std::make_shared<const char>('\0');
 };
 

@@ -124,6 +124,10 @@ class GameObject {
   static GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
                                  GameObject* parent = nullptr);
 
+  // Calls the operation of that name declared by the first component that has one
+  // (animation events, bindings). False when no component declares it.
+  bool SendMessage(std::string_view method, const std::string& arg = "", bool hasArg = false);
+
   // Marks a root object to survive scene loads (moves it to the survive-load scene).
   static void DontDestroyOnLoad(GameObject* obj);
 
@@ -137,6 +141,7 @@ class GameObject {
   void GoLive();
   // Recomputes active-in-hierarchy and runs OnEnable/OnDisable on change.
   void RefreshActive();
+  void MarkLiveRecursive();
   // Runs OnDisable/OnDestroy over the tree; the caller then frees it.
   void TearDown();
   void SetParentRaw(GameObject* p) { _parent = p; }
@@ -153,6 +158,8 @@ class GameObject {
     for (auto& ch : _children) ch->CollectInChildren<T>(out, includeInactive);
   }
   bool ComputeActive() const;
+  void DisableTree();
+  void DestroyTree();
 
   std::string _name;
   std::string _tag = "Untagged";

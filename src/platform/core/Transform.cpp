@@ -2,6 +2,8 @@
 
 #include "GameObject.h"
 
+std::shared_ptr<const char> Transform::lifeToken() const { return _gameObject->lifeToken(); }
+
 void Transform::SetLocalEulerAngles(Vector3 e) {
   _localEuler = e;
   _localRotation = Quaternion::Euler(e);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <string_view>
 
 #include "Quaternion.h"
@@ -18,6 +19,8 @@ class Transform {
   Transform& operator=(const Transform&) = delete;
 
   GameObject& gameObject() const { return *_gameObject; }
+  // Handles to a transform follow its GameObject's life.
+  std::shared_ptr<const char> lifeToken() const;
 
   // Local values.
   Vector3 localPosition() const { return _localPosition; }
