@@ -1,6 +1,7 @@
 #include "anim/AnimLog.h"
 
-#include <cstdio>
+#include "core/Log.h"
+
 #include <mutex>
 #include <string>
 #include <unordered_set>
@@ -29,7 +30,7 @@ void AnimLog::Warn(std::string_view message) {
     sink(message);
     return;
   }
-  std::fprintf(stderr, "[anim] %.*s\n", static_cast<int>(message.size()), message.data());
+  Log::Warning(std::string(message));
 }
 
 bool AnimLog::WarnOnce(std::string_view key, std::string_view message) {

@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-// The one place where the animation runtime reports bad data and misuse.
+// The one place where the animation runtime reports bad data and misuse (to the engine Log
+// unless a sink is set).
 // Messages name where they came from ("hero.json: animations.Run: ...").
 // WarnOnce reports a given key only the first time in the process, so a missing
 // animation name asked for every frame is logged once.

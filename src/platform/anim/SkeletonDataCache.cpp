@@ -1,11 +1,12 @@
 #include "anim/SkeletonDataCache.h"
 
-#include <cstdlib>
 #include <map>
 
 #include "anim/AnimLog.h"
 #include "anim/SkeletonData.h"
 #include "anim/SkeletonJson.h"
+#include "core/GameObject.h"
+#include "core/SceneManager.h"
 
 namespace {
 std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>>& Cache() {
@@ -13,15 +14,7 @@ std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>>& Cache()
   return cache;
 }
 
-std::string AssetsRoot() {
-  const char* env = std::getenv("STICKRUN_ASSETS");
-  if (env && *env) return env;
-#ifdef STICKRUN_SOURCE_DIR
-  return std::string(STICKRUN_SOURCE_DIR) + "/assets";
-#else
-  return "assets";
-#endif
-}
+std::string AssetsRoot() { return SceneManager::assetsDir(); }
 
 bool EndsWith(std::string_view s, std::string_view suffix) {
   return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
@@ -37,14 +30,14 @@ std::string SkeletonDataCache::ResolvePath(std::string_view asset) {
 
 std::shared_ptr<const SkeletonData> SkeletonDataCache::Load(std::string_view asset) {
   auto& cache = Cache();
-  auto it = cache.find(asset);
-  if (it != cache.end()) return it->second;
   std::string path = ResolvePath(asset);
+  auto it = cache.find(path);
+  if (it != cache.end()) return it->second;
   std::string error;
   std::shared_ptr<const SkeletonData> data = SkeletonJson::ReadFile(path, &error);
   if (!data) AnimLog::WarnOnce("load:" + path, error);
   // A failure is cached too, so a bad file is read and reported once.
-  cache.emplace(std::string(asset), data);
+  cache.emplace(path, data);
   return data;
 }
 

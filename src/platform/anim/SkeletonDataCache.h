@@ -7,9 +7,8 @@ class SkeletonData;
 
 // Loads skeleton data files once per process and shares them.
 //
-// An asset name is either a bare name ("hero": assets/skeletons/hero.json) or a path ending
-// in ".json", relative to the assets folder unless absolute. The assets folder is
-// $STICKRUN_ASSETS when set, else the source tree's assets/ folder.
+// An asset name is either a bare name ("hero": <assets>/skeletons/hero.json) or a path ending
+// in ".json", relative to the assets folder (SceneManager::assetsDir()) unless absolute.
 class SkeletonDataCache {
  public:
   // Null when the file is missing or bad; the error is logged once per asset.
