@@ -263,7 +263,6 @@ void AnimationState::AdvanceTrack(int index, float delta) {
   std::shared_ptr<TrackEntry> cur = t.current;
   Advance(cur, delta * cur->_timeScale);
   cur->_mixTime += delta;
-  if (t.mixing && cur->_mixTime >= cur->_mixDuration) t.mixing = false;
   // Start the queued entries that are due, carrying over the time past their start.
   while (!t.queue.empty() && t.current->_trackTime >= t.queue.front()->_startAt) {
     std::shared_ptr<TrackEntry> prev = t.current;
@@ -274,7 +273,6 @@ void AnimationState::AdvanceTrack(int index, float delta) {
     Begin(index, next);
     Advance(next, seconds * next->_timeScale);
     next->_mixTime += seconds;
-    if (t.mixing && next->_mixTime >= next->_mixDuration) t.mixing = false;
   }
 }
 
@@ -422,7 +420,10 @@ void AnimationState::ApplyTrack(Track& t, Skeleton& skeleton) {
   const Animation* anim = e._animation;
   float time = e.AnimationTime();
   float alpha = e._mixDuration > 0.0f ? std::min(1.0f, e._mixTime / e._mixDuration) : 1.0f;
-  bool mixing = t.mixing && alpha < 1.0f;
+  bool mixing = t.mixing;
+  // The crossfade ends with one pass at full weight, which also settles the slots that
+  // only the old animation keyed (slots are not reset every frame like bones).
+  if (t.mixing && alpha >= 1.0f) t.mixing = false;
 
   auto& bones = skeleton.bones();
   for (size_t b = 0; b < bones.size(); ++b) {

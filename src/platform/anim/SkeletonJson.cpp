@@ -678,8 +678,11 @@ std::shared_ptr<SkeletonData> SkeletonJson::ReadString(std::string_view text, st
   try {
     root = Json::parse(text.begin(), text.end());
   } catch (const Json::parse_error& e) {
-    // The library reports syntax errors by exception; it stops here.
+    // The library reports syntax errors (and numbers it cannot hold) by exception; they stop here.
     if (error) *error = source + ": JSON syntax error at byte " + std::to_string(e.byte) + ": " + e.what();
+    return nullptr;
+  } catch (const Json::exception& e) {
+    if (error) *error = source + ": JSON syntax error: " + e.what();
     return nullptr;
   }
   auto data = std::make_shared<SkeletonData>();
