@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "anim/AnimLog.h"
+#include "core/LogCapture.h"
 #include "anim/SkeletonData.h"
 #include "anim/SkeletonJson.h"
 #include "render/Painter.h"
@@ -61,23 +61,6 @@ inline std::string HeroPath() {
   std::string root = env && *env ? env : std::string(STICKRUN_SOURCE_DIR) + "/assets";
   return root + "/skeletons/hero.json";
 }
-
-// Captures what the animation runtime logs while it lives.
-class LogCapture {
- public:
-  LogCapture() {
-    AnimLog::SetSink([this](std::string_view m) { messages.emplace_back(m); });
-  }
-  ~LogCapture() { AnimLog::SetSink({}); }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-  size_t Count(const std::string& needle) const {
-    size_t n = 0;
-    for (const auto& m : messages) n += m.find(needle) != std::string::npos ? 1 : 0;
-    return n;
-  }
-  std::vector<std::string> messages;
-};
 
 // Records what is drawn: every call's colour and the box around all points.
 class RecordingPainter : public Painter {

@@ -165,7 +165,7 @@ TEST(AnimationState, MissingAnimationKeepsTheCurrentOneAndLogsOnce) {
   float before = loop->trackTime();
   r.Run(0.25f);
   EXPECT_NEAR(loop->trackTime(), before + 0.25f, 1e-4f);
-  EXPECT_EQ(log.Count("NoSuchAnim_StateTest"), 1u);
+  EXPECT_EQ(log.Count("NoSuchAnim_StateTest"), 1);
   EXPECT_EQ(r.Count("end loop"), 0u);
 }
 

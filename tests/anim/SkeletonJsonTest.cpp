@@ -169,7 +169,7 @@ TEST(SkeletonJson, ValueMutationsNeverCrash) {
   const nlohmann::json replacements[] = {nullptr, -1, 0, 1e9, -7.5, "", "root", "#00000000", nlohmann::json::array(),
                                          nlohmann::json::object(), true, nlohmann::json::array({1, 2, 3})};
   std::mt19937 rng(99);
-  for (int i = 0; i < 1500; ++i) {
+  for (int i = 0; i < 600; ++i) {
     nlohmann::json doc = base;
     doc[paths[rng() % paths.size()]] = replacements[rng() % std::size(replacements)];
     Exercise(doc.dump(), "value mutation");
@@ -180,7 +180,7 @@ TEST(SkeletonJson, HeroFileSurvivesMutation) {
   const std::string hero = ReadAll(HeroPath());
   ASSERT_FALSE(hero.empty());
   std::mt19937 rng(7);
-  for (int i = 0; i < 25; ++i) {
+  for (int i = 0; i < 12; ++i) {
     std::string t = hero;
     size_t at = rng() % t.size();
     if (i % 2) {

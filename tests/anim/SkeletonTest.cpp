@@ -112,7 +112,7 @@ TEST(Skeleton, MissingSkinLeavesTheLookAndLogsOnce) {
   EXPECT_FALSE(s.SetSkin(std::string_view("Skins/NoSuchSkin_SkeletonTest")));
   EXPECT_EQ(s.skin()->name(), "A");
   EXPECT_EQ(Held(s)->name(), "axe");
-  EXPECT_EQ(log.Count("NoSuchSkin_SkeletonTest"), 1u);
+  EXPECT_EQ(log.Count("NoSuchSkin_SkeletonTest"), 1);
 }
 
 TEST(Skeleton, DrawMultipliesTintSlotAndShapeColours) {

@@ -132,6 +132,7 @@ nlohmann::ordered_json AnimBuilder::ToJson() const {
       rotate.push_back(key);
     }
     bones[Rig::BoneOf(ch)]["rotate"] = rotate;
+    // Keeps the hip's translate next to its rotate in the file; filled below.
     if (ch == Body && (used[HipX] || used[HipY])) bones["hip"]["translate"] = Json::array();
   }
   if (used[HipX] || used[HipY]) {

@@ -1,7 +1,20 @@
 #include "JsonText.h"
 
+#include <cmath>
+
 namespace {
 constexpr size_t kLineWidth = 110;
+
+// Floats written from single precision carry noise (0.800000011920929); 4 decimals is
+// finer than anything drawn.
+void Round(nlohmann::ordered_json& j) {
+  if (j.is_number_float()) {
+    double r = std::round(j.get<double>() * 10000.0) / 10000.0;
+    j = r == 0.0 ? 0.0 : r;
+  } else if (j.is_structured()) {
+    for (auto& v : j) Round(v);
+  }
+}
 
 void Emit(const nlohmann::ordered_json& j, size_t indent, std::string& out) {
   std::string flat = j.dump();
@@ -25,8 +38,10 @@ void Emit(const nlohmann::ordered_json& j, size_t indent, std::string& out) {
 }  // namespace
 
 std::string JsonText::Write(const nlohmann::ordered_json& j) {
+  nlohmann::ordered_json rounded = j;
+  Round(rounded);
   std::string out;
-  Emit(j, 0, out);
+  Emit(rounded, 0, out);
   out += "\n";
   return out;
 }

@@ -5,8 +5,8 @@
 //   skelview <skeleton.json> --all <out-dir> [options]
 // options: --frames N (8)  --cols C (8)  --ppu PIXELS_PER_UNIT (110)  --skin NAME  --flip
 //
-// Loops show N frames over one cycle; once animations show N frames from start to end.
-// Every frame is posed from a fresh state at its time, so sheets show the raw animation.
+// A sheet shows N frames from the start to the end of the animation, each posed from a fresh
+// state at its time (no crossfade), over a ground line at y = 0.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -43,20 +43,18 @@ std::unique_ptr<Skeleton> PoseAt(const std::shared_ptr<const SkeletonData>& data
   skeleton->SetSlotsToSetupPose();
   skeleton->SetFlipX(o.flip);
   AnimationState state(data);
-  bool loop = true;
-  state.SetAnimation(0, &anim, loop);
+  state.SetAnimation(0, &anim, true);
   state.Update(t);
   state.Apply(*skeleton);
   skeleton->UpdateWorldTransform();
   return skeleton;
 }
 
-std::vector<float> FrameTimes(const Animation& anim, int frames, bool& once) {
+// N times from 0 to the end; the last one just before the end, where a loop still shows its
+// last pose rather than wrapping to the first.
+std::vector<float> FrameTimes(const Animation& anim, int frames) {
   std::vector<float> times;
   float d = anim.duration();
-  // Names of loops are not in the data; a sheet of a once animation must show its end pose,
-  // so every sheet spans [0, d] with the last frame just before d wrapping to 0.
-  once = true;
   for (int i = 0; i < frames; ++i) {
     float t = frames > 1 ? d * static_cast<float>(i) / static_cast<float>(frames - 1) : 0.0f;
     if (i == frames - 1) t = std::max(0.0f, d - 1e-4f);
@@ -76,8 +74,7 @@ void Text(SDL_Surface* target, TTF_Font* font, const std::string& s, int x, int 
 
 bool RenderSheet(const std::shared_ptr<const SkeletonData>& data, const Animation& anim, const std::string& out,
                  const Options& o, TTF_Font* font) {
-  bool once = true;
-  std::vector<float> times = FrameTimes(anim, o.frames, once);
+  std::vector<float> times = FrameTimes(anim, o.frames);
   BoundsPainter bounds;
   for (float t : times) PoseAt(data, anim, t, o)->Draw(bounds);
   bounds.FillCircle({0, 0}, 0.5f, Color::white());  // always show the origin and some ground

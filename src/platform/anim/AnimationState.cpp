@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "anim/AnimLog.h"
+#include "core/Log.h"
 #include "anim/Animation.h"
 #include "anim/Skeleton.h"
 #include "anim/SkeletonData.h"
@@ -27,7 +27,7 @@ const Animation* AnimationState::FindAnimation(std::string_view name) const {
   const Animation* a = _data->FindAnimation(name);
   if (!a) {
     std::string n(name);
-    AnimLog::WarnOnce("animation:" + _data->source() + ":" + n,
+    Log::Once(std::string("anim:animation:") + _data->source() + ":" + n, LogLevel::Warning,
                       _data->source() + ": no animation named \"" + n + "\"");
   }
   return a;
@@ -35,7 +35,7 @@ const Animation* AnimationState::FindAnimation(std::string_view name) const {
 
 AnimationState::Track* AnimationState::TrackAt(int track) {
   if (track < 0 || track >= kMaxTracks) {
-    AnimLog::WarnOnce("track:" + std::to_string(track),
+    Log::Once(std::string("anim:track:") + std::to_string(track), LogLevel::Warning,
                       "animation track " + std::to_string(track) + " is out of range 0.." +
                           std::to_string(kMaxTracks - 1));
     return nullptr;
@@ -387,7 +387,7 @@ void AnimationState::Deliver(const Notice& n) {
 
 void AnimationState::Apply(Skeleton& skeleton) {
   if (&skeleton.data() != _data.get()) {
-    AnimLog::WarnOnce("apply:" + _data->source(),
+    Log::Once(std::string("anim:apply:") + _data->source(), LogLevel::Warning,
                       _data->source() + ": an animation state was applied to a skeleton of other data");
     return;
   }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "anim/AnimLog.h"
+#include "core/Log.h"
 
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : _data(std::move(data)) {
   _bones.resize(_data->bones().size());
@@ -55,7 +55,8 @@ bool Skeleton::SetSkin(std::string_view name) {
   const Skin* skin = _data->FindSkin(name);
   if (!skin) {
     std::string n(name);
-    AnimLog::WarnOnce("skin:" + _data->source() + ":" + n, _data->source() + ": no skin named \"" + n + "\"");
+    Log::Once(std::string("anim:skin:") + _data->source() + ":" + n, LogLevel::Warning,
+              _data->source() + ": no skin named \"" + n + "\"");
     return false;
   }
   SetSkin(skin);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "anim/AnimLog.h"
+#include "core/Log.h"
 #include "anim/SkeletonAnimationSystem.h"
 #include "anim/SkeletonDataCache.h"
 #include "anim/Skin.h"
@@ -121,7 +121,8 @@ bool SkeletonAnimation::SetSkinByAddingSkins(const std::vector<std::string>& nam
   for (const std::string& n : names) {
     const Skin* part = _data->FindSkin(n);
     if (!part) {
-      AnimLog::WarnOnce("skin:" + _data->source() + ":" + n, _data->source() + ": no skin named \"" + n + "\"");
+      Log::Once(std::string("anim:skin:") + _data->source() + ":" + n, LogLevel::Warning,
+                _data->source() + ": no skin named \"" + n + "\"");
       return false;
     }
     skin->AddSkin(*part);

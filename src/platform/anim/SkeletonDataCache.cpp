@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "anim/AnimLog.h"
+#include "core/Log.h"
 #include "anim/SkeletonData.h"
 #include "anim/SkeletonJson.h"
 #include "core/GameObject.h"
@@ -35,7 +35,7 @@ std::shared_ptr<const SkeletonData> SkeletonDataCache::Load(std::string_view ass
   if (it != cache.end()) return it->second;
   std::string error;
   std::shared_ptr<const SkeletonData> data = SkeletonJson::ReadFile(path, &error);
-  if (!data) AnimLog::WarnOnce("load:" + path, error);
+  if (!data) Log::Once(std::string("anim:load:") + path, LogLevel::Warning, error);
   // A failure is cached too, so a bad file is read and reported once.
   cache.emplace(path, data);
   return data;

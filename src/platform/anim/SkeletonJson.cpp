@@ -38,9 +38,24 @@ class SkeletonJsonReader {
     SkeletonJsonReader& _r;
     size_t _size;
   };
-  static std::string Key(std::string_view k) { return "." + std::string(k); }
-  static std::string Named(std::string_view k) { return ".\"" + std::string(k) + "\""; }
-  static std::string Index(size_t i) { return "[" + std::to_string(i) + "]"; }
+  // Built by appending: GCC 12 at -O3 warns falsely on `"." + std::string(...)`.
+  static std::string Key(std::string_view k) {
+    std::string s(1, '.');
+    s.append(k);
+    return s;
+  }
+  static std::string Named(std::string_view k) {
+    std::string s(".\"");
+    s.append(k);
+    s.push_back('"');
+    return s;
+  }
+  static std::string Index(size_t i) {
+    std::string s(1, '[');
+    s.append(std::to_string(i));
+    s.push_back(']');
+    return s;
+  }
 
   bool Fail(const std::string& what) {
     if (_error.empty()) {
