@@ -540,7 +540,7 @@ AnimBuilder Win1() {
 AnimBuilder Win2() {
   AnimBuilder a("Win2", 1.4f, false);
   auto vee = [](float lift, float wave) {
-    Pose p = With(Pose{}, {{Torso, 4}, {Head, 12}, {ArmFU, 150 + wave}, {ArmFL, 10}, {ArmBU, 140 - wave}, {ArmBL, 10}});
+    Pose p = With(Pose{}, {{Torso, 4}, {Head, 12}, {ArmFU, 125 + wave}, {ArmFL, 25}, {ArmBU, 165 - wave}, {ArmBL, 10}});
     if (lift > 0) {
       p = With(p, {{LegFU, 25}, {LegFL, -50}, {LegBU, -10}, {LegBL, -55}, {FootF, -30}, {FootB, -35}});
       p[HipY] = lift;
@@ -588,8 +588,9 @@ AnimBuilder Win3() {
 AnimBuilder Excited() {
   AnimBuilder a("Excited", 0.6f, true);
   auto hop = [](bool up) {
-    Pose p = With(Pose{}, {{Torso, up ? 4.0f : -6.0f}, {Head, 12}, {ArmFU, up ? 165.0f : 140.0f}, {ArmFL, up ? 10.0f : 40.0f},
-                           {ArmBU, up ? 150.0f : 125.0f}, {ArmBL, up ? 15.0f : 45.0f}});
+    // The near arm waves ahead of the face, not across it.
+    Pose p = With(Pose{}, {{Torso, up ? 4.0f : -6.0f}, {Head, 12}, {ArmFU, up ? 128.0f : 110.0f}, {ArmFL, up ? 35.0f : 55.0f},
+                           {ArmBU, up ? 165.0f : 140.0f}, {ArmBL, up ? 10.0f : 35.0f}});
     if (up) {
       p = With(p, {{LegFU, 20}, {LegFL, -40}, {LegBU, -8}, {LegBL, -45}, {FootF, -30}, {FootB, -35}});
       p[HipY] = 0.12f;
