@@ -1,5 +1,6 @@
 #include "physics/CircleCollider2D.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/ComponentRegistry.h"
@@ -19,4 +20,4 @@ void CircleCollider2D::SetRadius(float r) {
   ShapeChanged();
 }
 
-void CircleCollider2D::BuildShapes(ShapeBuilder& builder) const { builder.AddCircle(offset(), std::fabs(_radius)); }
+void CircleCollider2D::BuildShapes(ShapeBuilder& builder) const { builder.AddCircle(offset(), std::max(0.0f, _radius)); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <box2d/box2d.h>
 #include <cmath>
+#include <sstream>
 
 #include "core/Engine.h"
 #include "core/GameObject.h"
@@ -304,7 +305,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     }
     const Affine2D world = Affine2D::FromTransform(g.transform());
     if (!Finite(world)) {
-      WarnBadPose(g);
+      if (c._ownsBody) WarnBadPose(g);  // a body's own object is reported by its body
       return;
     }
     Affine2D relative;
@@ -442,11 +443,18 @@ Rigidbody2D* PhysicsWorld::FindAttachedBody(const GameObject& g) const {
   return nullptr;
 }
 
+static std::string Number(float v) {
+  std::ostringstream s;
+  s << v;
+  return s.str();
+}
+
 static float Sanitized(float v, float fallback, float lo, const Rigidbody2D& rb, const char* field) {
   if (std::isfinite(v) && v >= lo) return v;
-  Log::Warning("Rigidbody2D on '" + rb.gameObject().path() + "': " + field + " " + std::to_string(v) +
-               " is out of range; using " + std::to_string(std::isfinite(v) ? lo : fallback));
-  return std::isfinite(v) ? lo : fallback;
+  const float used = std::isfinite(v) ? lo : fallback;
+  Log::Warning("Rigidbody2D on '" + rb.gameObject().path() + "': " + field + " " + Number(v) + " is out of range; using " +
+               Number(used));
+  return used;
 }
 
 void PhysicsWorld::AddBody(Rigidbody2D& rb) {
