@@ -203,16 +203,53 @@ TEST_F(ContactTest, BodyTypeSwitchKeepsContactsThatStillHold) {
   EXPECT_EQ(log->events, (Events{"enter Zone"}));
 }
 
-TEST_F(ContactTest, KinematicBodyDoesNotMeetStaticColliders) {
-  // Box2D needs a dynamic body in every contact; a kinematic body leaving "dynamic" ends them.
+TEST_F(ContactTest, KinematicBodyKeepsTriggerContactsWithStaticColliders) {
+  // Box2D pairs nothing without a dynamic body; trigger pairs are found anyway.
   ZoneScene s = MakeZone();
   Steps(1);
-  s.box->GetComponent<Rigidbody2D>()->SetIsKinematic(true);
-  Steps(1);
+  Rigidbody2D* rb = s.box->GetComponent<Rigidbody2D>();
+  rb->SetIsKinematic(true);
+  Steps(3);
+  rb->SetIsKinematic(false);
+  Steps(3);
+  EXPECT_EQ(s.boxLog->events, (Events{"enter Zone"}));
+  rb->SetIsKinematic(true);
+  rb->SetVelocity({5, 0});  // moves out of the zone by itself
+  Steps(30);
   EXPECT_EQ(s.boxLog->events, (Events{"enter Zone", "exit Zone"}));
-  s.box->GetComponent<Rigidbody2D>()->SetIsKinematic(false);
+  EXPECT_EQ(s.zoneLog->events, (Events{"enter Box", "exit Box"}));
+}
+
+TEST_F(ContactTest, KinematicSensorSeesStaticWallsButSolidsDoNotMeet) {
+  GameObject* wall = Make("Wall", {3, 0});
+  Box(wall, {1, 4});
+  GameObject* hero = Make("Hero", {0, 0});
+  auto* rb = hero->AddComponent<Rigidbody2D>();
+  rb->SetBodyType(RigidbodyType2D::Kinematic);
+  Box(hero, {1, 1});
+  auto* heroLog = hero->AddComponent<ContactLog>();
+  GameObject* sensor = Make("WallCheck", {0.6f, 0}, hero);
+  Box(sensor, {0.2f, 0.2f}, true);
+  auto* sensorLog = sensor->AddComponent<ContactLog>();
+  GameObject* other = Make("Lift", {-3, 0});
+  auto* lift = other->AddComponent<Rigidbody2D>();
+  lift->SetBodyType(RigidbodyType2D::Kinematic);
+  Box(other, {1, 1}, true);
   Steps(1);
-  EXPECT_EQ(s.boxLog->events, (Events{"enter Zone", "exit Zone", "enter Zone"}));
+  // Climbing moves the hero from code while it is kinematic.
+  hero->transform().SetPosition({2.0f, 0, 0});
+  Steps(1);
+  EXPECT_EQ(sensorLog->events, (Events{"enter Wall"}));
+  EXPECT_TRUE(heroLog->events.empty());  // kinematic and static solids never touch
+  EXPECT_TRUE(sensor->GetComponent<BoxCollider2D>()->IsTouching(*wall->GetComponent<BoxCollider2D>()));
+  // Two kinematic bodies: one trigger pair, reported once to each side.
+  other->transform().SetPosition({2.0f, -0.8f, 0});
+  Steps(1);
+  EXPECT_EQ(heroLog->events, (Events{"enter Lift"}));
+  hero->transform().SetPosition({-5, 0, 0});
+  Steps(1);
+  EXPECT_EQ(sensorLog->events, (Events{"enter Wall", "exit Wall"}));
+  EXPECT_EQ(heroLog->events, (Events{"enter Lift", "exit Lift"}));
 }
 
 TEST_F(ContactTest, ScaleTweenRebuildsShapesWithoutCallbacks) {

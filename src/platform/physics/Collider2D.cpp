@@ -142,15 +142,12 @@ bool Collider2D::IsTouching(const Collider2D& other) const {
   for (const b2ContactEdge* ce = _body->GetContactList(); ce; ce = ce->next) {
     if (ce->contact->IsTouching() && OtherSide(ce->contact, this) == &other) return true;
   }
-  return false;
+  return _world && _world->SensorOverlapping(*this, other);
 }
 
 bool Collider2D::IsTouchingLayers(int layerMask) const {
-  if (!_body) return false;
-  for (const b2ContactEdge* ce = _body->GetContactList(); ce; ce = ce->next) {
-    if (!ce->contact->IsTouching()) continue;
-    const Collider2D* o = OtherSide(ce->contact, this);
-    if (o && LayerInMask(o->gameObject().layer(), layerMask)) return true;
+  for (const Collider2D* o : GetTouching()) {
+    if (LayerInMask(o->gameObject().layer(), layerMask)) return true;
   }
   return false;
 }
@@ -158,10 +155,12 @@ bool Collider2D::IsTouchingLayers(int layerMask) const {
 std::vector<Collider2D*> Collider2D::GetTouching() const {
   std::vector<Collider2D*> out;
   if (!_body) return out;
-  for (const b2ContactEdge* ce = _body->GetContactList(); ce; ce = ce->next) {
-    if (!ce->contact->IsTouching()) continue;
-    auto* o = const_cast<Collider2D*>(OtherSide(ce->contact, this));
+  auto add = [&out](Collider2D* o) {
     if (o && std::find(out.begin(), out.end(), o) == out.end()) out.push_back(o);
+  };
+  for (const b2ContactEdge* ce = _body->GetContactList(); ce; ce = ce->next) {
+    if (ce->contact->IsTouching()) add(const_cast<Collider2D*>(OtherSide(ce->contact, this)));
   }
+  if (_world) _world->ForEachSensorOverlap(*this, [&add](Collider2D& o) { add(&o); });
   return out;
 }

@@ -17,9 +17,9 @@ Vector2 VelocityOf(const b2Fixture* f) {
 }
 }  // namespace
 
-ContactTracker::Pair* ContactTracker::Lookup(b2Contact& contact, bool create, bool& swapped) {
-  Collider2D* a = PhysicsWorld::ColliderOf(contact.GetFixtureA());
-  Collider2D* b = PhysicsWorld::ColliderOf(contact.GetFixtureB());
+ContactTracker::Pair* ContactTracker::Lookup(const b2Fixture& fa, const b2Fixture& fb, bool create, bool& swapped) {
+  Collider2D* a = PhysicsWorld::ColliderOf(&fa);
+  Collider2D* b = PhysicsWorld::ColliderOf(&fb);
   if (!a || !b || a == b) return nullptr;
   swapped = a->contactId() > b->contactId();
   if (swapped) std::swap(a, b);
@@ -40,47 +40,47 @@ void ContactTracker::MarkDirty(uint64_t key, Pair& p) {
   _dirty.push_back(key);
 }
 
-void ContactTracker::Begin(b2Contact& contact) {
+void ContactTracker::Touch(const b2Fixture& f1, const b2Fixture& f2, b2Contact* contact, bool begin) {
   bool swapped = false;
-  Pair* p = Lookup(contact, true, swapped);
+  Pair* p = Lookup(f1, f2, begin, swapped);
   if (!p) return;
-  const b2Fixture* fa = swapped ? contact.GetFixtureB() : contact.GetFixtureA();
-  const b2Fixture* fb = swapped ? contact.GetFixtureA() : contact.GetFixtureB();
-  if (p->touching == 0) {
-    p->trigger = fa->IsSensor() || fb->IsSensor();
-    p->relativeVelocity = VelocityOf(fb) - VelocityOf(fa);
-    p->pointCount = 0;
-    p->normal = {};
-    if (!p->trigger) {
-      b2WorldManifold wm;
-      contact.GetWorldManifold(&wm);
-      const float sign = swapped ? -1.0f : 1.0f;
-      p->normal = {wm.normal.x * sign, wm.normal.y * sign};
-      p->pointCount = std::min(contact.GetManifold()->pointCount, 2);
-      for (int i = 0; i < p->pointCount; ++i) {
-        p->points[static_cast<size_t>(i)] = {wm.points[i].x, wm.points[i].y};
-        p->separations[static_cast<size_t>(i)] = wm.separations[i];
+  const b2Fixture& fa = swapped ? f2 : f1;
+  const b2Fixture& fb = swapped ? f1 : f2;
+  if (begin) {
+    if (p->touching == 0) {
+      p->trigger = fa.IsSensor() || fb.IsSensor();
+      p->relativeVelocity = VelocityOf(&fb) - VelocityOf(&fa);
+      p->pointCount = 0;
+      p->normal = {};
+      if (!p->trigger && contact) {
+        b2WorldManifold wm;
+        contact->GetWorldManifold(&wm);
+        const float sign = swapped ? -1.0f : 1.0f;
+        p->normal = {wm.normal.x * sign, wm.normal.y * sign};
+        p->pointCount = std::min(contact->GetManifold()->pointCount, 2);
+        for (int i = 0; i < p->pointCount; ++i) {
+          p->points[static_cast<size_t>(i)] = {wm.points[i].x, wm.points[i].y};
+          p->separations[static_cast<size_t>(i)] = wm.separations[i];
+        }
       }
     }
+    ++p->touching;
+  } else {
+    if (p->touching > 0) --p->touching;
+    if (p->touching == 0) p->relativeVelocity = VelocityOf(&fb) - VelocityOf(&fa);
   }
-  ++p->touching;
   Collider2D* a = p->a.get();
   Collider2D* b = p->b.get();
   if (a && b) MarkDirty(Key(a->contactId(), b->contactId()), *p);
 }
 
-void ContactTracker::End(b2Contact& contact) {
-  bool swapped = false;
-  Pair* p = Lookup(contact, false, swapped);
-  if (!p) return;
-  const b2Fixture* fa = swapped ? contact.GetFixtureB() : contact.GetFixtureA();
-  const b2Fixture* fb = swapped ? contact.GetFixtureA() : contact.GetFixtureB();
-  if (p->touching > 0) --p->touching;
-  if (p->touching == 0) p->relativeVelocity = VelocityOf(fb) - VelocityOf(fa);
-  Collider2D* a = p->a.get();
-  Collider2D* b = p->b.get();
-  if (a && b) MarkDirty(Key(a->contactId(), b->contactId()), *p);
-}
+void ContactTracker::Begin(b2Contact& contact) { Touch(*contact.GetFixtureA(), *contact.GetFixtureB(), &contact, true); }
+
+void ContactTracker::End(b2Contact& contact) { Touch(*contact.GetFixtureA(), *contact.GetFixtureB(), &contact, false); }
+
+void ContactTracker::Begin(const b2Fixture& a, const b2Fixture& b) { Touch(a, b, nullptr, true); }
+
+void ContactTracker::End(const b2Fixture& a, const b2Fixture& b) { Touch(a, b, nullptr, false); }
 
 void ContactTracker::Clear() {
   _pairs.clear();

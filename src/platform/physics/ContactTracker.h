@@ -8,6 +8,7 @@
 #include "core/Vector2.h"
 
 class b2Contact;
+class b2Fixture;
 class Collider2D;
 
 // Turns Box2D's contact begin and end notices into callbacks on components.
@@ -24,8 +25,12 @@ class Collider2D;
 // in the hierarchy receive nothing; an event whose collider no longer exists is dropped.
 class ContactTracker {
  public:
+  // Box2D's contact notices.
   void Begin(b2Contact& contact);
   void End(b2Contact& contact);
+  // Trigger overlaps the world finds itself (pairs Box2D never makes: no dynamic body).
+  void Begin(const b2Fixture& a, const b2Fixture& b);
+  void End(const b2Fixture& a, const b2Fixture& b);
   // Delivers the pending changes. Callbacks may enable, disable, destroy, move or re-parent
   // anything; the changes they cause are delivered in further rounds (a few at most, the rest at
   // the next delivery).
@@ -54,7 +59,8 @@ class ContactTracker {
     bool enter = false;
   };
 
-  Pair* Lookup(b2Contact& contact, bool create, bool& swapped);
+  Pair* Lookup(const b2Fixture& fa, const b2Fixture& fb, bool create, bool& swapped);
+  void Touch(const b2Fixture& fa, const b2Fixture& fb, b2Contact* contact, bool begin);
   void MarkDirty(uint64_t key, Pair& p);
   void Dispatch(const Event& e);
   static void SendTo(const Handle<Collider2D>& self, const Handle<Collider2D>& other, const Event& e, bool selfIsA);

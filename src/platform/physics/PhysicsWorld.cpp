@@ -88,6 +88,35 @@ Joint2D* JointOf(const b2Joint* j) {
   return j ? reinterpret_cast<Joint2D*>(const_cast<b2Joint*>(j)->GetUserData().pointer) : nullptr;
 }
 
+// Fixtures of non-dynamic bodies that a kinematic body's fixture overlaps as a trigger pair.
+class SensorSweep final : public b2QueryCallback {
+ public:
+  SensorSweep(b2Fixture& mine, const PhysicsSettings& settings, std::vector<b2Fixture*>& out)
+      : _mine(mine), _settings(settings), _out(out) {}
+
+  bool ReportFixture(b2Fixture* f) override {
+    b2Body* other = f->GetBody();
+    if (other == _mine.GetBody() || other->GetType() == b2_dynamicBody) return true;  // Box2D's own
+    if (!_mine.IsSensor() && !f->IsSensor()) return true;                             // solids: none
+    const Collider2D* a = PhysicsWorld::ColliderOf(&_mine);
+    const Collider2D* b = PhysicsWorld::ColliderOf(f);
+    if (!a || !b) return true;
+    // Two kinematic bodies find each other; the pair is taken from the lower contact id's side.
+    if (other->GetType() == b2_kinematicBody && b->contactId() < a->contactId()) return true;
+    if (!_settings.LayersCollide(a->gameObject().layer(), b->gameObject().layer())) return true;
+    if (!b2TestOverlap(_mine.GetShape(), 0, f->GetShape(), 0, _mine.GetBody()->GetTransform(), other->GetTransform())) {
+      return true;
+    }
+    _out.push_back(f);
+    return true;
+  }
+
+ private:
+  b2Fixture& _mine;
+  const PhysicsSettings& _settings;
+  std::vector<b2Fixture*>& _out;
+};
+
 struct WakeQuery final : b2QueryCallback {
   bool ReportFixture(b2Fixture* f) override {
     f->GetBody()->SetAwake(true);
@@ -161,6 +190,7 @@ void PhysicsWorld::AdoptLiveObjects() {
 }
 
 void PhysicsWorld::Detach() {
+  _sensorOverlaps.clear();
   // The Box2D world goes with us; components keep their settings and lose their pointers.
   for (Rigidbody2D* rb : _bodies) {
     if (rb->_body) {
@@ -233,6 +263,7 @@ void PhysicsWorld::Step(float dt) {
   BeginMoves(dt);
   _world->Step(dt, _settings.velocityIterations, _settings.positionIterations);
   EndMoves();
+  SweepKinematicSensors();
   WriteBack();
   _contacts.Deliver();
 }
@@ -360,6 +391,71 @@ void PhysicsWorld::ApplyEffectors(float dt) {
         if (angular != 1.0f) body->SetAngularVelocity(angular * body->GetAngularVelocity());
       }
     }
+  }
+}
+
+void PhysicsWorld::SweepKinematicSensors() {
+  for (SensorOverlap& o : _sensorOverlaps) o.seen = false;
+  std::vector<b2Fixture*> found;
+  const size_t known = _sensorOverlaps.size();
+  for (Rigidbody2D* rb : _bodies) {
+    b2Body* b = rb->_body;
+    if (!b || b->GetType() != b2_kinematicBody || !b->IsEnabled()) continue;
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+      found.clear();
+      SensorSweep sweep(*f, _settings, found);
+      b2AABB box;
+      f->GetShape()->ComputeAABB(&box, b->GetTransform(), 0);
+      _world->QueryAABB(&sweep, box);
+      for (b2Fixture* g : found) {
+        auto it = std::find_if(_sensorOverlaps.begin(), _sensorOverlaps.begin() + static_cast<long>(known),
+                               [f, g](const SensorOverlap& o) { return o.a == f && o.b == g; });
+        if (it != _sensorOverlaps.begin() + static_cast<long>(known)) {
+          it->seen = true;
+        } else {
+          _sensorOverlaps.push_back({f, g, true});
+          _contacts.Begin(*f, *g);
+        }
+      }
+    }
+  }
+  for (size_t i = 0; i < _sensorOverlaps.size();) {
+    if (_sensorOverlaps[i].seen) {
+      ++i;
+      continue;
+    }
+    _contacts.End(*_sensorOverlaps[i].a, *_sensorOverlaps[i].b);
+    _sensorOverlaps.erase(_sensorOverlaps.begin() + static_cast<long>(i));
+  }
+}
+
+void PhysicsWorld::EndSensorOverlaps(const Collider2D& c) {
+  for (size_t i = 0; i < _sensorOverlaps.size();) {
+    const SensorOverlap& o = _sensorOverlaps[i];
+    if (ColliderOf(o.a) == &c || ColliderOf(o.b) == &c) {
+      _contacts.End(*o.a, *o.b);
+      _sensorOverlaps.erase(_sensorOverlaps.begin() + static_cast<long>(i));
+    } else {
+      ++i;
+    }
+  }
+}
+
+bool PhysicsWorld::SensorOverlapping(const Collider2D& a, const Collider2D& b) const {
+  for (const SensorOverlap& o : _sensorOverlaps) {
+    const Collider2D* x = ColliderOf(o.a);
+    const Collider2D* y = ColliderOf(o.b);
+    if ((x == &a && y == &b) || (x == &b && y == &a)) return true;
+  }
+  return false;
+}
+
+void PhysicsWorld::ForEachSensorOverlap(const Collider2D& c, const std::function<void(Collider2D&)>& fn) const {
+  for (const SensorOverlap& o : _sensorOverlaps) {
+    Collider2D* x = ColliderOf(o.a);
+    Collider2D* y = ColliderOf(o.b);
+    if (x == &c && y) fn(*y);
+    else if (y == &c && x) fn(*x);
   }
 }
 
@@ -712,6 +808,7 @@ void PhysicsWorld::CreateFixtures(Collider2D& c, const Affine2D& relative) {
 }
 
 void PhysicsWorld::DestroyFixtures(Collider2D& c, bool refreshMass) {
+  EndSensorOverlaps(c);
   if (!c._body) {
     c._fixtures.clear();
     return;

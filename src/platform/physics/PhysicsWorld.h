@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -33,8 +34,10 @@ class Rigidbody2D;
 //      (scale, a child moved or turned) is rebuilt; a layer change refilters its contacts;
 //   3. joints waiting for their bodies are made; area effectors push the bodies they touch;
 //   4. b2World::Step;
-//   5. moved bodies write their pose to their transforms (parents before children);
-//   6. contact callbacks (see ContactTracker).
+//   5. trigger overlaps of kinematic bodies with static and kinematic colliders are found (Box2D
+//      pairs only shapes with a dynamic body; a kinematic hero's sensors must still see walls);
+//   6. moved bodies write their pose to their transforms (parents before children);
+//   7. contact callbacks (see ContactTracker).
 class PhysicsWorld {
  public:
   explicit PhysicsWorld(PhysicsSettings settings = PhysicsSettings{});
@@ -68,6 +71,9 @@ class PhysicsWorld {
   const std::vector<Rigidbody2D*>& bodies() const { return _bodies; }
   const std::vector<Joint2D*>& joints() const { return _joints; }
   ContactTracker& contacts() { return _contacts; }
+  // Trigger overlaps between non-dynamic bodies that Box2D does not track, found each step.
+  bool SensorOverlapping(const Collider2D& a, const Collider2D& b) const;
+  void ForEachSensorOverlap(const Collider2D& c, const std::function<void(Collider2D&)>& fn) const;
   // A fresh mark for de-duplicating colliders in a query.
   uint32_t NextQueryMark() { return ++_queryMark; }
   static bool IsMarked(const Collider2D& c, uint32_t mark);
@@ -113,6 +119,8 @@ class PhysicsWorld {
   void ReleaseJoint(Joint2D& j);
   void Refilter(Collider2D& c);
   void ApplyEffectors(float dt);
+  void SweepKinematicSensors();
+  void EndSensorOverlaps(const Collider2D& c);
   void BeginMoves(float dt);
   void EndMoves();
   void WriteBack();
@@ -126,6 +134,12 @@ class PhysicsWorld {
   template <class T>
   static void Unregister(std::vector<T*>& list, T& item);
 
+  // A trigger overlap found by SweepKinematicSensors; `a` is on the kinematic body.
+  struct SensorOverlap {
+    b2Fixture* a = nullptr;
+    b2Fixture* b = nullptr;
+    bool seen = false;
+  };
   struct SavedVelocity {
     Rigidbody2D* body = nullptr;
     Vector2 velocity;
@@ -146,6 +160,7 @@ class PhysicsWorld {
   std::unordered_map<const GameObject*, Rigidbody2D*> _bodyByObject;
   std::vector<Rigidbody2D*> _moved;
   std::vector<SavedVelocity> _moves;
+  std::vector<SensorOverlap> _sensorOverlaps;
   uint32_t _nextContactId = 0;
   uint32_t _queryMark = 0;
   PhysicsWorld* _previous = nullptr;

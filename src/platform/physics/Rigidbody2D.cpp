@@ -269,24 +269,18 @@ void Rigidbody2D::Sleep() {
 
 bool Rigidbody2D::IsTouching(const Collider2D& other) const {
   if (!_body) return false;
-  for (b2ContactEdge* ce = _body->GetContactList(); ce; ce = ce->next) {
-    const b2Contact* k = ce->contact;
-    if (!k->IsTouching()) continue;
-    const bool aMine = k->GetFixtureA()->GetBody() == _body;
-    const b2Fixture* theirs = aMine ? k->GetFixtureB() : k->GetFixtureA();
-    if (PhysicsWorld::ColliderOf(theirs) == &other) return true;
+  for (const b2Fixture* f = _body->GetFixtureList(); f; f = f->GetNext()) {
+    const Collider2D* mine = PhysicsWorld::ColliderOf(f);
+    if (mine && mine->IsTouching(other)) return true;
   }
   return false;
 }
 
 bool Rigidbody2D::IsTouchingLayers(int layerMask) const {
   if (!_body) return false;
-  for (b2ContactEdge* ce = _body->GetContactList(); ce; ce = ce->next) {
-    const b2Contact* k = ce->contact;
-    if (!k->IsTouching()) continue;
-    const bool aMine = k->GetFixtureA()->GetBody() == _body;
-    const Collider2D* theirs = PhysicsWorld::ColliderOf(aMine ? k->GetFixtureB() : k->GetFixtureA());
-    if (theirs && LayerInMask(theirs->gameObject().layer(), layerMask)) return true;
+  for (const b2Fixture* f = _body->GetFixtureList(); f; f = f->GetNext()) {
+    const Collider2D* mine = PhysicsWorld::ColliderOf(f);
+    if (mine && mine->IsTouchingLayers(layerMask)) return true;
   }
   return false;
 }
