@@ -82,5 +82,6 @@ class Joint2D : public Component {
   PhysicsWorld* _world = nullptr;
   size_t _worldIndex = static_cast<size_t>(-1);
   bool _pending = false;
+  bool _warnedNoBody = false;
   b2Joint* _joint = nullptr;
 };

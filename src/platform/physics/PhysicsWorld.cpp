@@ -900,6 +900,11 @@ void PhysicsWorld::CreateJoint(Joint2D& j) {
   if (j._joint) return;
   Rigidbody2D* own = j.attachedRigidbody();
   Rigidbody2D* other = j.connectedBody();
+  if (!own && !j._warnedNoBody) {
+    j._warnedNoBody = true;
+    Log::Warning(std::string(j.TypeName()) + " on '" + j.gameObject().path() +
+                 "' needs a Rigidbody2D on the same object; it does nothing until one is added");
+  }
   // Waits (not pending) until AddBody brings the missing body into the world.
   if (!own || own->_world != this || !own->_body) return;
   if (other && (other->_world != this || !other->_body)) return;
