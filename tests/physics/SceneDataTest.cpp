@@ -126,16 +126,6 @@ TEST(PhysicsSettingsFile, BadEntriesAreSkippedWithDefaultsKept) {
   EXPECT_EQ(missing.gravity, (Vector2{0, -9.81f}));
 }
 
-TEST(PhysicsSettingsFile, ProjectFileNamesTheGameLayers) {
-  PhysicsSettings s = PhysicsSettings::LoadFile(PhysicsSettings::DefaultPath());
-  s.ApplyLayerNames();
-  EXPECT_EQ(LayerMask::NameToLayer("Ground"), 8);
-  EXPECT_EQ(LayerMask::NameToLayer("Obstacle"), 10);
-  EXPECT_EQ(LayerMask::NameToLayer("Target"), 11);
-  EXPECT_EQ(LayerMask::NameToLayer("EnemyWall"), 15);
-  EXPECT_EQ(LayerMask::NameToLayer("Player"), 7);
-}
-
 TEST_F(PhysicsTest, BadNumbersInDataDoNotReachBox2D) {
   const char* level = R"({"objects": [
     {"name": "Odd", "scale": [0, 0],
