@@ -142,15 +142,22 @@ TEST_F(ContactTest, CallbackMayDestroyDeactivateReparentAndTeleport) {
   EXPECT_EQ(world().contacts().pairCount(), 0u);
 }
 
+// "A3", "B0", ... (built in steps: GCC 12 warns falsely about "A" + std::to_string(i) at -O2).
+std::string Named(char side, int i) {
+  std::string n(1, side);
+  n += std::to_string(i);
+  return n;
+}
+
 TEST_F(ContactTest, BothSidesDestroyingEachOtherInTheirCallbacksIsSafe) {
   for (int i = 0; i < 4; ++i) {
-    GameObject* a = Make("A" + std::to_string(i), {static_cast<float>(i) * 3, 0});
+    GameObject* a = Make(Named('A', i), {static_cast<float>(i) * 3, 0});
     Body(a);
     a->AddComponent<ContactLog>()->onTriggerEnter = [](Collider2D& other) {
       GameObject::Destroy(&other.gameObject());
       other.gameObject().SetActive(false);
     };
-    GameObject* b = Make("B" + std::to_string(i), {static_cast<float>(i) * 3, 0});
+    GameObject* b = Make(Named('B', i), {static_cast<float>(i) * 3, 0});
     Box(b, {1, 1}, true);
     b->AddComponent<ContactLog>()->onTriggerEnter = [](Collider2D& other) {
       GameObject::Destroy(&other.gameObject());
@@ -160,7 +167,7 @@ TEST_F(ContactTest, BothSidesDestroyingEachOtherInTheirCallbacksIsSafe) {
   Steps(3);
   for (int i = 0; i < 4; ++i) {
     // Whichever side ran first removed the other; at least one side of each pair is gone.
-    EXPECT_TRUE(GameObject::Find("A" + std::to_string(i)) == nullptr || GameObject::Find("B" + std::to_string(i)) == nullptr);
+    EXPECT_TRUE(GameObject::Find(Named('A', i)) == nullptr || GameObject::Find(Named('B', i)) == nullptr);
   }
 }
 
