@@ -701,16 +701,21 @@ void StickmanCtrl::SetKinematic(bool kinematic) {
 void StickmanCtrl::SetColliderFriction(float friction) {
   BoxCollider2D* box = _myCollider.get();
   if (!box) return;
-  PhysicsMaterial2D* material = box->sharedMaterial();
-  if (!material) {
+  if (!box->sharedMaterial()) {
     Log::Once("StickmanCtrl.material." + gameObject().path(), LogLevel::Warning, "StickmanCtrl on ",
-              gameObject().path(), ": the box collider has no shared material; the ground friction switch is skipped");
+              gameObject().path(), ": the box collider has no material of its own; the ground friction switch is skipped");
     return;
   }
-  material->SetFriction(friction);
-  // The material is read when the collider's shapes are made.
-  box->SetEnabled(false);
-  box->SetEnabled(true);
+  // The body box and the solid colliders beside it on the hero (its heels) share the switch.
+  // A material is read when a collider's shapes are made: re-enabling applies the change.
+  for (Collider2D* solid : gameObject().GetComponents<Collider2D>()) {
+    if (solid->isTrigger() || !solid->enabled()) continue;
+    PhysicsMaterial2D* material = solid->sharedMaterial();
+    if (!material) continue;
+    material->SetFriction(friction);
+    solid->SetEnabled(false);
+    solid->SetEnabled(true);
+  }
 }
 
 void StickmanCtrl::SetSensorActive(Component* sensor, bool active) {

@@ -178,3 +178,41 @@ TEST(GroundSensor, CountsObstaclesAndTheStandSensorDoesNot) {
 }
 
 }  // namespace
+
+namespace {
+
+// The hero prefab's wall sensor, run into steps of several heights on a floor made of two
+// pieces that meet at x = 1.
+struct StepCase {
+  float stepTop;
+  bool climbs;
+};
+
+class HeroWallSensor : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(HeroWallSensor, AsksForALedgeClimbOnlyOverLowSteps) {
+  HeroWorld w;
+  const float top = GetParam().stepTop;
+  ASSERT_TRUE(w.Load(HeroWorld::Box("Ground", -9, -0.5f, 20, 1) + "," + HeroWorld::Box("Ground (1)", 11, -0.5f, 20, 1) +
+                     "," + HeroWorld::Box("Step", 3.5f, top * 0.5f, 1, top) + "," + HeroWorld::Start(0, 0) + "," +
+                     HeroWorld::Camera() + "," + HeroWorld::Hero()));
+  ASSERT_TRUE(w.Settle());
+  std::vector<WallType> asked;
+  w.hero().wallCheck()->OnSetEvent([&](WallType t) { asked.push_back(t); });
+  w.hero().OnControllMove(1.0f);
+  w.Seconds(1.0f);
+  EXPECT_LT(w.position().x, 3.0f) << "the step blocks the run";
+  if (GetParam().climbs) {
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], WallType::Ground);
+  } else {
+    EXPECT_TRUE(asked.empty());
+  }
+}
+
+// The sensor sits 1.0 above the soles: tops below 1.2 are ledges to climb over.
+INSTANTIATE_TEST_SUITE_P(Steps, HeroWallSensor,
+                         ::testing::Values(StepCase{0.5f, true}, StepCase{1.1f, true}, StepCase{1.3f, false},
+                                           StepCase{2.5f, false}));
+
+}  // namespace
