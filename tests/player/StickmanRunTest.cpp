@@ -5,6 +5,7 @@
 #include "HeroWorld.h"
 #include "anim/SkeletonAnimation.h"
 #include "game/State.h"
+#include "player/GroundCheck.h"
 
 namespace {
 
@@ -46,6 +47,22 @@ TEST(StickmanRun, RunsLeftFacingLeft) {
   EXPECT_FALSE(w.hero().facingRight());
   // Ground friction takes a little off each physics step; the run still covers most of 5 units.
   EXPECT_LT(w.position().x, x0 - 4.0f);
+}
+
+TEST(StickmanRun, RunsOverTheJointsOfGroundPieces) {
+  HeroWorld w;
+  // Three floor pieces side by side at the same height, the joints at x = 1 and x = 21.
+  ASSERT_TRUE(w.Load(HeroWorld::Box("Ground", -9, -0.5f, 20, 1) + "," + HeroWorld::Box("Ground (1)", 11, -0.5f, 20, 1) +
+                     "," + HeroWorld::Box("Ground (2)", 30.5f, -0.5f, 19, 1) + "," + HeroWorld::Start(0, 0) + "," +
+                     HeroWorld::Camera() + "," + HeroWorld::Hero()));
+  ASSERT_TRUE(w.Settle());
+  w.hero().OnControllMove(1.0f);
+  w.Seconds(5.0f);
+  EXPECT_GT(w.position().x, 23.0f);
+  w.hero().OnControllMove(-1.0f);
+  w.Seconds(7.0f);
+  EXPECT_LT(w.position().x, -1.0f);
+  EXPECT_TRUE(w.hero().groundCheck()->OnGround());
 }
 
 struct SurfaceCase {
