@@ -1,0 +1,13 @@
+#include "EngineSetup.h"
+
+#include <memory>
+
+#include "anim/TweenSystem.h"
+#include "core/Engine.h"
+#include "input/InputSystem.h"
+
+void EngineSetup::AddStandardSystems(Engine& engine, const Settings& settings) {
+  (void)settings;
+  if (!engine.GetSystem<InputSystem>()) engine.AddSystem(std::make_unique<InputSystem>());
+  engine.AddSystem(std::make_unique<TweenSystem>());
+}
