@@ -10,14 +10,28 @@ using nlohmann::json;
 
 namespace {
 
-struct EaseName {
-  const char* name;
-  AnimatorEase ease;
-};
-constexpr EaseName kEases[] = {{"linear", AnimatorEase::Linear}, {"step", AnimatorEase::Step},
-                               {"smooth", AnimatorEase::Smooth}, {"in", AnimatorEase::In},
-                               {"out", AnimatorEase::Out},       {"inOut", AnimatorEase::InOut},
-                               {"outBack", AnimatorEase::OutBack}, {"inBack", AnimatorEase::InBack}};
+// A key's ease by name; false when unknown.
+bool ParseKeyEase(const std::string& name, AnimatorKey& key) {
+  if (name == "step") {
+    key.step = true;
+    return true;
+  }
+  static const struct {
+    const char* alias;
+    Ease ease;
+  } kAliases[] = {{"in", Ease::InQuad}, {"out", Ease::OutQuad}, {"inOut", Ease::InOutQuad}, {"smooth", Ease::InOutSine}};
+  for (const auto& a : kAliases) {
+    if (name == a.alias) {
+      key.ease = a.ease;
+      return true;
+    }
+  }
+  if (auto e = ParseEase(name)) {
+    key.ease = *e;
+    return true;
+  }
+  return false;
+}
 
 bool ParseValue(const json& j, AnimatorValue& out) {
   if (j.is_boolean()) {
@@ -112,25 +126,6 @@ AnimatorValue AnimatorValue::Lerp(const AnimatorValue& a, const AnimatorValue& b
   return out;
 }
 
-float AnimatorClip::Ease(AnimatorEase ease, float t) {
-  t = Mathf::Clamp01(t);
-  constexpr float kBack = 1.70158f;
-  switch (ease) {
-    case AnimatorEase::Linear: return t;
-    case AnimatorEase::Step: return 0.0f;
-    case AnimatorEase::Smooth: return t * t * (3.0f - 2.0f * t);
-    case AnimatorEase::In: return t * t;
-    case AnimatorEase::Out: return 1.0f - (1.0f - t) * (1.0f - t);
-    case AnimatorEase::InOut: return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
-    case AnimatorEase::OutBack: {
-      const float u = t - 1.0f;
-      return 1.0f + (kBack + 1.0f) * u * u * u + kBack * u * u;
-    }
-    case AnimatorEase::InBack: return (kBack + 1.0f) * t * t * t - kBack * t * t;
-  }
-  return t;
-}
-
 AnimatorValue AnimatorCurve::Evaluate(float time) const {
   if (keys.empty()) return {};
   if (time <= keys.front().time) return keys.front().value;
@@ -140,10 +135,10 @@ AnimatorValue AnimatorCurve::Evaluate(float time) const {
   while (i + 1 < keys.size() && keys[i + 1].time <= time) ++i;
   const AnimatorKey& a = keys[i];
   const AnimatorKey& b = keys[i + 1];
-  if (discrete() || a.ease == AnimatorEase::Step) return a.value;
+  if (discrete() || a.step) return a.value;
   const float span = b.time - a.time;
   const float u = span > 0.0f ? (time - a.time) / span : 1.0f;
-  return AnimatorValue::Lerp(a.value, b.value, AnimatorClip::Ease(a.ease, u));
+  return AnimatorValue::Lerp(a.value, b.value, EaseEvaluate(a.ease, u));
 }
 
 float AnimatorClip::ClipTime(float stateTime) const {
@@ -218,15 +213,8 @@ AnimatorClip AnimatorClip::Parse(const json& j, const std::string& name, const s
           break;
         }
         key.time = std::max(0.0f, t->get<float>());
-        if (e) {
-          bool known = false;
-          for (const auto& en : kEases) {
-            if (e->is_string() && e->get<std::string>() == en.name) {
-              key.ease = en.ease;
-              known = true;
-            }
-          }
-          if (!known) errors.push_back(kat + ": unknown ease " + e->dump() + "; linear used");
+        if (e && !(e->is_string() && ParseKeyEase(e->get<std::string>(), key))) {
+          errors.push_back(kat + ": unknown ease " + e->dump() + "; linear used");
         }
         if (!curve.keys.empty() && key.value.count != curve.keys.front().value.count) {
           errors.push_back(kat + ": value has a different number of elements than the first key");

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-// Eases of a key's segment towards the next key.
-enum class AnimatorEase { Linear, Step, Smooth, In, Out, InOut, OutBack, InBack };
+#include "anim/Ease.h"
 
 // A keyframe value: 1 to 4 numbers (a float, a bool as 0/1, a vector, a colour).
 struct AnimatorValue {
@@ -17,7 +16,8 @@ struct AnimatorValue {
 struct AnimatorKey {
   float time = 0.0f;  // seconds from the start of the clip
   AnimatorValue value;
-  AnimatorEase ease = AnimatorEase::Linear;
+  Ease ease = Ease::Linear;  // of the segment to the next key
+  bool step = false;         // hold this value until the next key
 };
 
 // What a curve drives on its object.
@@ -60,8 +60,9 @@ struct AnimatorEvent {
 //    "events": [{"time": 0.3, "method": "OnShown", "arg": "1"}]}
 //
 // A key is [time, value] or [time, value, ease], or {"time", "value", "ease"}. Values: a number,
-// true/false, [x, y(, z(, w))], or a colour "#RRGGBB(AA)". Eases: linear, step, smooth, in, out,
-// inOut, outBack, inBack (the segment from that key to the next). `length` defaults to the last
+// true/false, [x, y(, z(, w))], or a colour "#RRGGBB(AA)". The ease shapes the segment from
+// that key to the next: "step" (hold), "linear" (the default), any tween ease name ("OutBack",
+// "InOutSine", ...), or the short names "in", "out", "inOut" (quadratic) and "smooth". `length` defaults to the last
 // key or event time. Properties: position, scale, rotation (+ ".x", ".y", ".z"), active, color,
 // alpha (a component's float "alpha", else the alpha of its "color"), "Type.field" with an
 // optional element (".x" .. ".z", ".r" .. ".a"), and "Type.enabled".
@@ -79,5 +80,4 @@ class AnimatorClip {
   // are bad are left out.
   static AnimatorClip Parse(const nlohmann::json& j, const std::string& name, const std::string& where,
                             std::vector<std::string>& errors);
-  static float Ease(AnimatorEase ease, float t);
 };

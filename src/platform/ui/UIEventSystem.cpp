@@ -5,6 +5,7 @@
 #include "core/Component.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
+#include "input/Input.h"
 #include "ui/Canvas.h"
 #include "ui/UIGraphic.h"
 #include "ui/UIPointerHandler.h"
@@ -21,14 +22,44 @@ bool HasHandler(const GameObject& obj) {
 
 }  // namespace
 
-void UIEventSystem::BeginFrame() {
-  if (_feed) {
-    _queue.clear();
-    _feed(_queue);
-    // Handlers may feed more pointers; take a copy.
-    const std::vector<UIPointer> batch = _queue;
-    for (const UIPointer& p : batch) ProcessPointer(p);
+UIEventSystem::UIEventSystem(Input* input) : _input(input) {}
+
+UIEventSystem::UIEventSystem() : _input(&Input::Instance()) {}
+
+void UIEventSystem::ReadInput(const Input& input, bool mouseHover, bool& hovering, std::vector<UIPointer>& out) {
+  const int n = input.activeTouchCount();
+  if (hovering && (n > 0 || !mouseHover)) {
+    out.push_back({kMouseHoverId, UIPointerPhase::Leave, input.pointerPosition()});
+    hovering = false;
   }
+  for (int i = 0; i < n; ++i) {
+    const Touch t = input.TouchAt(i);
+    UIPointer p{t.fingerId, UIPointerPhase::Move, t.position};
+    switch (t.phase) {
+      case TouchPhase::Began: p.phase = UIPointerPhase::Down; break;
+      case TouchPhase::Moved:
+      case TouchPhase::Stationary: p.phase = UIPointerPhase::Move; break;
+      case TouchPhase::Ended: p.phase = UIPointerPhase::Up; break;
+      case TouchPhase::Canceled: p.phase = UIPointerPhase::Cancel; break;
+    }
+    out.push_back(p);
+  }
+  if (mouseHover && n == 0) {
+    out.push_back({kMouseHoverId, UIPointerPhase::Move, input.pointerPosition()});
+    hovering = true;
+  }
+}
+
+void UIEventSystem::BeginFrame() {
+  _queue.clear();
+  if (_feed) {
+    _feed(_queue);
+  } else if (_input) {
+    ReadInput(*_input, _mouseHover, _hovering, _queue);
+  }
+  // Handlers may feed more pointers; work on a copy.
+  const std::vector<UIPointer> batch = _queue;
+  for (const UIPointer& p : batch) ProcessPointer(p);
 }
 
 GameObject* UIEventSystem::Raycast(Vector2 screenPixels) const {

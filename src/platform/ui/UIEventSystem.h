@@ -9,6 +9,7 @@
 
 class GameObject;
 class Component;
+class Input;
 class UIPointerHandler;
 struct PointerEventData;
 
@@ -31,14 +32,29 @@ struct UIPointer {
 // Every pointer id is tracked on its own, so several fingers hold several buttons at once.
 // A touch enters on down and exits after up; a hovering pointer (the desktop mouse, sending
 // only Move) enters and exits as it moves.
+//
+// The pointers come from the touches of an Input (the mouse button acts as touch 0), read
+// after the input system has run, or from a feed set in its place.
 class UIEventSystem final : public EngineSystem {
  public:
-  // The pointer id of presses made by ClickByPath.
+  // The pointer id of presses made by ClickByPath, and of the hovering mouse.
   static constexpr int kClickByPathId = -100;
+  static constexpr int kMouseHoverId = -1;
 
-  // Fills `out` with the pointers' changes since the last frame, in order. Polled once per frame.
+  // Reads the touches of `input` each frame (not owned; null: only a feed or ProcessPointer).
+  explicit UIEventSystem(Input* input);
+  UIEventSystem();  // reads Input::Instance()
+
+  // Fills `out` with the pointers' changes since the last frame, in order. Polled once per
+  // frame instead of the Input.
   using PointerFeed = std::function<void(std::vector<UIPointer>& out)>;
   void SetPointerFeed(PointerFeed feed) { _feed = std::move(feed); }
+  // The mouse position also hovers elements while no button or finger is down (desktop: buttons
+  // grow under the mouse). Off by default, as on a phone, where the last touch would stay
+  // "hovering".
+  void SetMouseHover(bool on) { _mouseHover = on; }
+  // The changes of this frame read from an Input's touches (and the hovering mouse when asked).
+  static void ReadInput(const Input& input, bool mouseHover, bool& hovering, std::vector<UIPointer>& out);
 
   // Dispatches one pointer change now.
   void ProcessPointer(const UIPointer& p);
@@ -74,7 +90,10 @@ class UIEventSystem final : public EngineSystem {
   // Calls `fn` on every enabled pointer handler of `target`.
   static void Send(GameObject* target, const std::function<void(UIPointerHandler&)>& fn);
 
+  Input* _input = nullptr;
   PointerFeed _feed;
+  bool _mouseHover = false;
+  bool _hovering = false;  // the hover pointer is out
   std::vector<UIPointer> _queue;
   std::vector<PointerState> _pointers;
 };
