@@ -31,7 +31,7 @@ float RecordingPainter::TotalArea() const {
   return a;
 }
 
-UiWorld::UiWorld() : _test(std::make_unique<TestEngine>()) {
+UiWorld::UiWorld() : _test(std::make_unique<TestEngine>(std::string(STICKRUN_SOURCE_DIR) + "/assets")) {
   UIContext::Reset();
   UIContext::SetScreenSize({1920, 1080});
   _test->engine().AddSystem(std::make_unique<AnimatorSystem>());

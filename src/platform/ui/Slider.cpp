@@ -35,6 +35,16 @@ void Slider::DeclareFields(FieldVisitor& v) {
   });
 }
 
+void Slider::SetFillRect(UIRect* fill) {
+  _fillRect.Reset(fill);
+  UpdateVisuals();
+}
+
+void Slider::SetHandleRect(UIRect* handle) {
+  _handleRect.Reset(handle);
+  UpdateVisuals();
+}
+
 bool Slider::IsInteractable() const { return _interactable && CanvasGroup::InteractableAt(gameObject()); }
 
 bool Slider::horizontal() const {

@@ -36,6 +36,9 @@ class Slider final : public Component, public UIPointerHandler {
   bool IsInteractable() const override;
   SceneEvent& onValueChanged() { return _onValueChanged; }
   void AddListener(std::function<void(float)> fn) { _listeners.push_back(std::move(fn)); }
+  // The parts it moves (null: none).
+  void SetFillRect(UIRect* fill);
+  void SetHandleRect(UIRect* handle);
 
   void OnPointerDown(const PointerEventData& e) override;
   void OnDrag(const PointerEventData& e) override;

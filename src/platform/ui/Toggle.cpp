@@ -17,6 +17,11 @@ void Toggle::OnEnable() {
   if (GameObject* g = _graphic.get()) g->SetActive(_isOn);
 }
 
+void Toggle::SetGraphic(GameObject* graphic) {
+  _graphic.Reset(graphic);
+  if (graphic) graphic->SetActive(_isOn);
+}
+
 void Toggle::SetIsOn(bool on) { Set(on, true); }
 
 void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }

@@ -18,6 +18,8 @@ class Toggle final : public Button {
   void SetIsOnWithoutNotify(bool on);
   SceneEvent& onValueChanged() { return _onValueChanged; }
   void AddListener(std::function<void(bool)> fn) { _listeners.push_back(std::move(fn)); }
+  // The object shown while on (null: none).
+  void SetGraphic(GameObject* graphic);
 
   void OnPointerClick(const PointerEventData& e) override;
   void DeclareFields(FieldVisitor& v) override;
