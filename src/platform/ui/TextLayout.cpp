@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <string>
+
+#include "core/Log.h"
 #include "ui/SpriteAsset.h"
 
 namespace {
@@ -51,7 +54,12 @@ TextLayoutResult TextLayout::Build(const std::vector<RichRun>& runs, const Optio
           raise = options.sprites->raise;
           if (name.empty()) name = std::string(options.sprites->IconAt(run.spriteIndex));
         }
-        if (name.empty()) break;  // an index the asset does not have: left out
+        if (name.empty()) {
+          // An index the icon set does not have: left out.
+          Log::Once("ui-icon-" + std::to_string(run.spriteIndex), LogLevel::Warning, "text icon <sprite=",
+                    run.spriteIndex, "> is not in the label's icon set; left out");
+          break;
+        }
         Piece p;
         p.item.kind = TextLayoutItem::Kind::Sprite;
         p.item.sprite = std::move(name);
