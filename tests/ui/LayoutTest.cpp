@@ -4,6 +4,7 @@
 
 #include "UiTestKit.h"
 #include "core/GameObject.h"
+#include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/UIContext.h"
 #include "ui/UIRect.h"
@@ -87,6 +88,16 @@ TEST_P(EdgeControls, StayAtTheirEdgesAndInsideTheScreen) {
   const Rect full = ScreenRect(*curtain);
   EXPECT_NEAR(full.width, c.screen.x, 0.01f);
   EXPECT_NEAR(full.height, c.screen.y, 0.01f);
+
+  // A finger on the jump button, near its outer corner, presses it.
+  curtain->SetActive(false);
+  int jumps = 0;
+  jump->AddComponent<Button>()->onClick().AddListener([&] { ++jumps; });
+  const Vector2 nearCorner{c.screen.x - 60 * s - 5, c.screen.y - 60 * s - 5};
+  w.Tap(nearCorner);
+  w.Tap(ScreenCenter(*jump));
+  w.Tap({c.screen.x - 60 * s + 5, c.screen.y - 60 * s + 5});  // just outside: in the margin
+  EXPECT_EQ(jumps, 2);
 }
 
 const EdgeCase kScreens[] = {

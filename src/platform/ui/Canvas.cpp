@@ -101,8 +101,9 @@ UINode Canvas::RootNode() const {
     const float s = scaleFactor();
     node.rect = {0.0f, 0.0f, screen.x / s, screen.y / s};
   }
-  for (const CanvasGroup* g : gameObject().GetComponents<CanvasGroup>()) {
-    if (!g->enabled()) continue;
+  for (const auto& c : gameObject().components()) {
+    const auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+    if (!g || !g->enabled()) continue;
     node.alpha *= g->alpha();
     node.interactable = node.interactable && g->interactable();
     node.blocksRaycasts = node.blocksRaycasts && g->blocksRaycasts();

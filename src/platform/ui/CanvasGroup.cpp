@@ -11,11 +11,13 @@ void CanvasGroup::DeclareFields(FieldVisitor& v) {
   v.Field("blocksRaycasts", _blocksRaycasts);
 }
 
+// Both walk the components directly: they run for every button every frame.
 float CanvasGroup::AlphaAt(const GameObject& obj) {
   float a = 1.0f;
   for (const GameObject* g = &obj; g; g = g->parent()) {
-    for (auto* group : g->GetComponents<CanvasGroup>()) {
-      if (group->enabled()) a *= group->_alpha;
+    for (const auto& c : g->components()) {
+      const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+      if (group && group->enabled()) a *= group->_alpha;
     }
   }
   return a;
@@ -23,8 +25,9 @@ float CanvasGroup::AlphaAt(const GameObject& obj) {
 
 bool CanvasGroup::InteractableAt(const GameObject& obj) {
   for (const GameObject* g = &obj; g; g = g->parent()) {
-    for (auto* group : g->GetComponents<CanvasGroup>()) {
-      if (group->enabled() && !group->_interactable) return false;
+    for (const auto& c : g->components()) {
+      const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+      if (group && group->enabled() && !group->_interactable) return false;
     }
   }
   return true;

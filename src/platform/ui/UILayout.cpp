@@ -33,8 +33,9 @@ UINode UILayout::Child(const UINode& parent, GameObject& child) {
   node.alpha = parent.alpha;
   node.interactable = parent.interactable;
   node.blocksRaycasts = parent.blocksRaycasts;
-  for (const CanvasGroup* g : child.GetComponents<CanvasGroup>()) {
-    if (!g->enabled()) continue;
+  for (const auto& c : child.components()) {
+    const auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+    if (!g || !g->enabled()) continue;
     node.alpha *= g->alpha();
     node.interactable = node.interactable && g->interactable();
     node.blocksRaycasts = node.blocksRaycasts && g->blocksRaycasts();
