@@ -24,7 +24,9 @@ fs::path TempDir(const std::string& name) {
 
 int RunProgram(const std::string& args, std::string* err = nullptr) {
   const fs::path errFile = fs::temp_directory_path() / ("stickrun-err-" + std::to_string(::getpid()));
-  const std::string cmd = "'" + Bin() + "' " + args + " >/dev/null 2>'" + errFile.string() + "'";
+  // Built with append: GCC 12 warns falsely (-Wrestrict) on a chain of + here at -O3.
+  std::string cmd = "'";
+  cmd.append(Bin()).append("' ").append(args).append(" >/dev/null 2>'").append(errFile.string()).append("'");
   int status = std::system(cmd.c_str());
   if (err) {
     std::ifstream in(errFile);

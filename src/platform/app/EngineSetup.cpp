@@ -2,12 +2,15 @@
 
 #include <memory>
 
+#include "anim/SkeletonAnimationSystem.h"
 #include "anim/TweenSystem.h"
+#include "audio/AudioSystem.h"
 #include "core/Engine.h"
 #include "input/InputSystem.h"
 
 void EngineSetup::AddStandardSystems(Engine& engine, const Settings& settings) {
-  (void)settings;
   if (!engine.GetSystem<InputSystem>()) engine.AddSystem(std::make_unique<InputSystem>());
   engine.AddSystem(std::make_unique<TweenSystem>());
+  if (!engine.GetSystem<SkeletonAnimationSystem>()) engine.AddSystem(std::make_unique<SkeletonAnimationSystem>());
+  engine.AddSystem(std::make_unique<AudioSystem>(settings.headless));
 }

@@ -159,6 +159,7 @@ void Engine::NotifySceneChanged() {
 }
 
 void Engine::SendApplicationPause(bool paused) {
+  for (auto& s : _systems) s->ApplicationPause(paused);
   const size_t n = _components.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = _components[i];
