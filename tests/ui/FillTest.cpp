@@ -2,10 +2,12 @@
 
 #include "UiTestKit.h"
 #include "core/GameObject.h"
+#include "anim/SkeletonGraphic.h"
 #include "ui/Canvas.h"
 #include "ui/ClipPainter.h"
 #include "ui/UIGeometry.h"
 #include "ui/UIImage.h"
+#include "ui/UIRect.h"
 
 namespace {
 
@@ -108,6 +110,44 @@ TEST(UiFill, ClippedStrokesStayInsideTheRegion) {
   c.StrokePolyline(line, 1.0f, Color::white(), false);
   ASSERT_EQ(p.strokes.size(), 1u);
   EXPECT_EQ(p.strokes[0].points, (std::vector<Vector2>{{0, 5}, {5, 5}, {5, 10}}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UiCanvas, DrawsSkeletonPreviewsAtTheirElement) {
+  UiWorld w;
+  GameObject* canvas = w.MakeCanvas("Canvas");
+  GameObject* preview = GameObject::Create("Hero", canvas);
+  auto* r = preview->AddComponent<UIRect>();
+  r->SetAnchors({0, 0}, {0, 0});
+  r->SetAnchoredPosition({300, 200});
+  auto* skeleton = preview->AddComponent<SkeletonGraphic>();
+  skeleton->SetSkeletonDataAsset("hero");
+  ASSERT_TRUE(skeleton->valid());
+  skeleton->SetScale(100.0f);
+  RecordingPainter p;
+  canvas->GetComponent<Canvas>()->Draw(p);
+  ASSERT_FALSE(p.polygons.empty() && p.strokes.empty());
+  // Everything lands around the element's pivot at canvas (300, 200), within a few hundred units.
+  Vector2 sum{};
+  size_t n = 0;
+  for (const auto& s : p.polygons) {
+    for (Vector2 v : s.points) {
+      sum += v;
+      ++n;
+    }
+  }
+  ASSERT_GT(n, 0u);
+  const Vector2 mean = sum / static_cast<float>(n);
+  EXPECT_NEAR(mean.x, 300.0f, 150.0f);
+  EXPECT_NEAR(mean.y, 200.0f + 100.0f, 200.0f);
+
+  preview->SetActive(false);
+  RecordingPainter none;
+  canvas->GetComponent<Canvas>()->Draw(none);
+  EXPECT_TRUE(none.polygons.empty());
 }
 
 }  // namespace

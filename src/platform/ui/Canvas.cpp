@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "anim/SkeletonGraphic.h"
 #include "core/Engine.h"
 #include "core/FieldVisitor.h"
 #include "core/GameObject.h"
@@ -134,8 +135,14 @@ void Canvas::Draw(Painter& painter) const {
   Walk([&painter](const UINode& node) {
     if (node.alpha <= 0.0f) return false;  // nothing below can show
     for (auto& c : node.object->components()) {
-      auto* g = dynamic_cast<UIGraphic*>(c.get());
-      if (g && g->isActiveAndEnabled()) g->DrawGraphic(painter, node.toTarget, node.rect, node.alpha);
+      if (!c->isActiveAndEnabled()) continue;
+      if (auto* g = dynamic_cast<UIGraphic*>(c.get())) {
+        g->DrawGraphic(painter, node.toTarget, node.rect, node.alpha);
+      } else if (auto* skeleton = dynamic_cast<SkeletonGraphic*>(c.get())) {
+        // Skeleton previews are drawn at the element's pivot, in its units.
+        const Affine2D& m = node.toTarget;
+        skeleton->Draw(painter, Affine::FromAxes(m.Apply({0, 0}), m.ApplyVector({1, 0}), m.ApplyVector({0, 1})));
+      }
     }
     return true;
   });
