@@ -19,6 +19,8 @@ struct ScaleCase {
   Vector2 canvasSize;
 };
 
+void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.name; }
+
 class CanvasScale : public ::testing::TestWithParam<ScaleCase> {};
 
 TEST_P(CanvasScale, FitsTheReferenceResolutionToTheWindow) {
@@ -50,6 +52,8 @@ struct EdgeCase {
   const char* name;
   Vector2 screen;
 };
+
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
 
 class EdgeControls : public ::testing::TestWithParam<EdgeCase> {};
 
