@@ -161,7 +161,7 @@ TEST(UiLayout, WorldSpaceCanvasFollowsItsTransform) {
   g->transform().SetLocalScale({0.01f, 0.01f, 1});
   GameObject* label = w.MakeBox(g, "Label", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   const auto* r = label->GetComponent<UIRect>();
-  const Affine2D m = r->LocalToTarget();
+  const UIAffine m = r->LocalToTarget();
   const Vector2 lo = m.Apply(r->rect().min());
   const Vector2 hi = m.Apply(r->rect().max());
   EXPECT_NEAR(lo.x, 2.5f, 1e-4f);

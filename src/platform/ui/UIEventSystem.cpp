@@ -71,7 +71,7 @@ GameObject* UIEventSystem::Raycast(Vector2 screenPixels) const {
     GameObject* top = nullptr;  // the last hit in draw order is the one on top
     canvas->Walk([&](const UINode& node) {
       if (!node.blocksRaycasts) return false;
-      Affine2D inv;
+      UIAffine inv;
       if (!node.toTarget.Invert(inv)) return true;  // a zero scale hides it, not its children
       const Vector2 local = inv.Apply(*target);
       for (auto& c : node.object->components()) {

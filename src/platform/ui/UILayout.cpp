@@ -7,7 +7,7 @@
 #include "ui/CanvasGroup.h"
 #include "ui/UIRect.h"
 
-Affine2D UILayout::ElementToParent(const Transform& t, Vector2 pivotInParent) {
+UIAffine UILayout::ElementToParent(const Transform& t, Vector2 pivotInParent) {
   // The rotation's image of the x and y axes, seen in the plane (a turn of 180 degrees about
   // the vertical axis mirrors the element left to right).
   const Quaternion q = t.localRotation();
@@ -15,7 +15,7 @@ Affine2D UILayout::ElementToParent(const Transform& t, Vector2 pivotInParent) {
   const Vector3 ey = q * Vector3{0, 1, 0};
   const Vector3 s = t.localScale();
   const Vector3 p = t.localPosition();
-  return Affine2D::Basis(Vector2{ex.x, ex.y} * s.x, Vector2{ey.x, ey.y} * s.y,
+  return UIAffine::Basis(Vector2{ex.x, ex.y} * s.x, Vector2{ey.x, ey.y} * s.y,
                          {pivotInParent.x + p.x, pivotInParent.y + p.y});
 }
 

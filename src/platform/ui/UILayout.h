@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/Affine2D.h"
+#include "ui/UIAffine.h"
 #include "ui/Rect.h"
 
 class Canvas;
@@ -11,7 +11,7 @@ class Transform;
 struct UINode {
   GameObject* object = nullptr;
   Rect rect;
-  Affine2D toTarget;
+  UIAffine toTarget;
   float alpha = 1.0f;
   bool interactable = true;
   bool blocksRaycasts = true;
@@ -23,7 +23,7 @@ class UILayout {
   static UINode Child(const UINode& parent, GameObject& child);
   // The map from an element's own units to its parent's, with the pivot at `pivotInParent`:
   // the Transform's local position is added, then its rotation and scale apply about the pivot.
-  static Affine2D ElementToParent(const Transform& t, Vector2 pivotInParent);
+  static UIAffine ElementToParent(const Transform& t, Vector2 pivotInParent);
   // The node of `obj` under its root canvas; false (node untouched) when it has none.
   static bool Resolve(const GameObject& obj, UINode& node, Canvas** canvas = nullptr);
 };

@@ -33,9 +33,9 @@ Rect UIRect::rect() const {
   return Place(Rect{}, _anchorMin, _anchorMax, _pivot, _anchoredPosition, _sizeDelta, pivotPos);
 }
 
-Affine2D UIRect::LocalToTarget() const {
+UIAffine UIRect::LocalToTarget() const {
   UINode node;
-  return UILayout::Resolve(gameObject(), node) ? node.toTarget : Affine2D::Identity();
+  return UILayout::Resolve(gameObject(), node) ? node.toTarget : UIAffine::Identity();
 }
 
 Canvas* UIRect::canvas() const {
@@ -50,7 +50,7 @@ bool UIRect::ScreenToLocal(Vector2 screenPixels, Vector2& local) const {
   if (!UILayout::Resolve(gameObject(), node, &c)) return false;
   auto target = c->ScreenToTarget(screenPixels);
   if (!target) return false;
-  Affine2D inv;
+  UIAffine inv;
   if (!node.toTarget.Invert(inv)) return false;
   local = inv.Apply(*target);
   return true;
