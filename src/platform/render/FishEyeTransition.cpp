@@ -138,7 +138,8 @@ void FishEyeTransition::BuildPicture(float progress, const FishEyeSettings& s, V
       for (int i = 0; i <= kColumns; ++i) {
         const float u = static_cast<float>(i) / kColumns;
         const float v = static_cast<float>(j) / kRows;
-        const Vector2 pos = place({u * w, v * h}, scale);
+        // i·w/n rather than u·w: whole-pixel grid lines stay whole (no one-pixel seams).
+        const Vector2 pos = place({static_cast<float>(i) * w / kColumns, static_cast<float>(j) * h / kRows}, scale);
         DrawVertex vx;
         vx.x = pos.x;
         vx.y = pos.y;

@@ -109,6 +109,7 @@ class Renderer : public Painter {
     _pixelBias = bias;
     UpdateCurrent();
   }
+  float pixelBias() const { return _pixelBias; }
   void CountSubmit(uint64_t triangles) {
     _stats.triangles += triangles;
     ++_stats.submits;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "core/Log.h"
@@ -15,6 +16,23 @@ static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord), "DrawV
 
 namespace {
 const SDL_Vertex* AsSdl(const DrawVertex* v) { return reinterpret_cast<const SDL_Vertex*>(v); }
+
+// A textured quad as DrawText makes it (two triangles: corners 0 1 2, 0 2 3) that is an
+// upright rectangle showing the whole texture with one colour: it can be copied as a block,
+// which maps texels exactly (the software rasteriser's triangles resample unevenly).
+bool UprightQuad(const DrawVertex* v, SDL_FRect& dst) {
+  const DrawVertex& a = v[0];  // top-left
+  const DrawVertex& b = v[1];  // top-right
+  const DrawVertex& c = v[2];  // bottom-right
+  const DrawVertex& d = v[5];  // bottom-left
+  if (a.y != b.y || c.y != d.y || a.x != d.x || b.x != c.x) return false;
+  if (a.u != 0.0f || a.v != 0.0f || c.u != 1.0f || c.v != 1.0f) return false;
+  for (int k = 1; k < 6; ++k) {
+    if (v[k].r != a.r || v[k].g != a.g || v[k].b != a.b || v[k].a != a.a) return false;
+  }
+  dst = {a.x, a.y, b.x - a.x, c.y - a.y};
+  return dst.w > 0.0f && dst.h > 0.0f;
+}
 }  // namespace
 
 SdlRenderBackend::~SdlRenderBackend() { Detach(); }
@@ -93,6 +111,36 @@ void SdlRenderBackend::Submit(const DrawList& list) {
       SDL_RenderSetClipRect(_renderer, nullptr);
     }
     SDL_Texture* tex = static_cast<SDL_Texture*>(const_cast<void*>(texture));
+    if (tex && _indices.size() % 6 == 0) {
+      // Text: upright quads are copied as blocks, the rest drawn as triangles.
+      bool allCopied = true;
+      for (size_t q = 0; q < _indices.size() && allCopied; q += 6) {
+        const int first = _indices[q];
+        for (int k = 1; k < 6; ++k) allCopied = allCopied && _indices[q + k] == first + k;
+      }
+      if (allCopied) {
+        for (size_t q = 0; q < _indices.size(); q += 6) {
+          const DrawVertex* v = verts.data() + _indices[q];
+          SDL_FRect dst;
+          if (UprightQuad(v, dst)) {
+            SDL_SetTextureColorMod(tex, v->r, v->g, v->b);
+            SDL_SetTextureAlphaMod(tex, v->a);
+            // Whole pixels: the software renderer would cut the bias off anyway.
+            const SDL_Rect r{static_cast<int>(std::floor(dst.x)), static_cast<int>(std::floor(dst.y)),
+                             static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))};
+            SDL_RenderCopy(_renderer, tex, nullptr, &r);
+          } else {
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+            SDL_RenderGeometry(_renderer, tex, AsSdl(v), 6, nullptr, 0);
+          }
+          CountSubmit(2);
+        }
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        continue;
+      }
+    }
     SDL_RenderGeometry(_renderer, tex, AsSdl(verts.data()), vertexCount, _indices.data(),
                        static_cast<int>(_indices.size()));
     CountSubmit(_indices.size() / 3);
@@ -147,8 +195,17 @@ void SdlRenderBackend::EndCapture(const WarpPicture& picture) {
   for (const WarpMesh& pass : picture.passes) {
     if (pass.vertices.empty() || pass.indices.empty()) continue;
     SDL_SetTextureBlendMode(_capture, pass.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(_renderer, _capture, AsSdl(pass.vertices.data()), static_cast<int>(pass.vertices.size()),
-                       pass.indices.data(), static_cast<int>(pass.indices.size()));
+    const DrawVertex* verts = pass.vertices.data();
+    if (pixelBias() != 0.0f) {
+      _warped = pass.vertices;
+      for (DrawVertex& v : _warped) {
+        v.x += pixelBias();
+        v.y += pixelBias();
+      }
+      verts = _warped.data();
+    }
+    SDL_RenderGeometry(_renderer, _capture, AsSdl(verts), static_cast<int>(pass.vertices.size()), pass.indices.data(),
+                       static_cast<int>(pass.indices.size()));
     CountSubmit(pass.indices.size() / 3);
   }
   SDL_SetTextureBlendMode(_capture, SDL_BLENDMODE_BLEND);

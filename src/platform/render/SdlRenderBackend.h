@@ -51,5 +51,6 @@ class SdlRenderBackend : public Renderer {
   int _captureW = 0;
   int _captureH = 0;
   std::vector<int> _indices;
+  std::vector<DrawVertex> _warped;
   bool _captureFailedLogged = false;
 };

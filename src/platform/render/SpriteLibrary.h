@@ -29,6 +29,8 @@ class SpriteLibrary {
   // Loads sprites from a document; `source` names it in messages. False on any error.
   bool LoadText(const std::string& jsonText, const std::string& source);
 
+  // Loads the assets' sprite folder unless something was loaded already.
+  void EnsureLoaded();
   std::vector<std::string> Names() const;
   size_t size() const { return _sprites.size(); }
   // Forgets every sprite; the next Find loads the assets folder again.
@@ -39,7 +41,6 @@ class SpriteLibrary {
   const std::vector<std::string>& errors() const { return _errors; }
 
  private:
-  void EnsureLoaded();
   void Error(const std::string& message);
   bool ParseSprite(const std::string& name, const nlohmann::json& node, const std::string& source,
                    const nlohmann::json& palette, const nlohmann::json& defaults);
