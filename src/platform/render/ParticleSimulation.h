@@ -69,6 +69,8 @@ class ParticleSimulation {
   // Draws in simulation space, colours multiplied by `tint`.
   void Draw(Painter& painter, Color tint) const;
   void Clear() { _particles.clear(); }
+  // Restarts the random sequence (0 is replaced by a fixed non-zero seed).
+  void Reseed(uint32_t seed) { _state = seed ? seed : 0x9E3779B9u; }
   size_t count() const { return _particles.size(); }
   const std::vector<Particle>& particles() const { return _particles; }
   // Bounds of the particles in simulation space; false when empty.

@@ -53,6 +53,8 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Play() {
+  // With a seed of its own, every play sprays the same way.
+  if (_sim && _settings.seed != 0) _sim->Reseed(static_cast<uint32_t>(_settings.seed));
   _playing = true;
   _emitting = true;
   _cycleTime = 0.0f;

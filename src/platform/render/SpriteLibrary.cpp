@@ -295,7 +295,10 @@ bool SpriteLibrary::ParseShape(const json& node, const std::string& where, const
   s.kind = kind->kind;
   bool ok = true;
   auto bad = [&](const char* key, const char* expected) {
-    Error(where + ": \"" + key + "\" must be " + expected);
+    const json* got = value(key);
+    std::string shown = got ? got->dump() : "nothing";
+    if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
+    Error(where + ": \"" + key + "\" must be " + expected + ", not " + shown);
     ok = false;
   };
   if (const json* j = Get(node, "center"); j && !ParseVec(*j, s.center)) bad("center", "[x, y]");

@@ -94,6 +94,8 @@ bool Tessellator::FillPolygon(std::span<const Vector2> polygon, std::vector<Vect
     for (size_t i = 1; i + 1 < n; ++i) Tri(out, pts[0], pts[i], pts[i + 1]);
     return true;
   }
+  const size_t firstOut = out.size();
+  const float area2 = SignedArea2(pts);
   // Ear clipping over a ring of indices.
   std::vector<size_t> ring(n);
   for (size_t i = 0; i < n; ++i) ring[i] = i;
@@ -137,6 +139,10 @@ bool Tessellator::FillPolygon(std::span<const Vector2> polygon, std::vector<Vect
   if (ring.size() == 3 && Cross3(pts[ring[0]], pts[ring[1]], pts[ring[2]]) > 0.0f) {
     Tri(out, pts[ring[0]], pts[ring[1]], pts[ring[2]]);
   }
+  // A crossing polygon can still be cut into ears, but they then cover more than its area.
+  float cut2 = 0.0f;
+  for (size_t k = firstOut; k + 2 < out.size(); k += 3) cut2 += std::fabs(Cross3(out[k], out[k + 1], out[k + 2]));
+  if (std::fabs(cut2 - std::fabs(area2)) > 1e-3f * std::max(cut2, 1e-6f)) clean = false;
   return clean;
 }
 
@@ -275,6 +281,13 @@ void Tessellator::Stroke(std::span<const Vector2> points, float width, bool clos
     }
     const Vector2 outerA = c + na * hw * side;
     const Vector2 outerB = c + nb * hw * side;
+    if (fits && dot > -0.999f) {
+      // Between the shared inner point and the wedge.
+      const Vector2 m = sum / sumLen * (hw * mitreRatio);
+      const Vector2 inner = c - m * side;
+      Tri(out, inner, outerA, c);
+      Tri(out, inner, c, outerB);
+    }
     if (style.join == LineJoin::Bevel) {
       Tri(out, c, outerA, outerB);
     } else {
