@@ -2,11 +2,13 @@
 
 #include "Component.h"
 #include "GameObject.h"
+#include "LocalClock.h"
 #include "PrefabLibrary.h"
 #include "Time.h"
 
 // The frame, in order (the one place it is defined):
-//   1. time advances (Time::BeginFrame): deltaTime = real frame time × timeScale
+//   1. time advances (Time::BeginFrame): deltaTime = real frame time × timeScale; the local
+//      clock (simulated in headless runs) advances by the real frame time
 //   2. systems' BeginFrame: input events, replay
 //   3. Start of every component enabled since the last frame
 //   4. 0..n physics steps of 0.02 s from the accumulator of scaled time (capped by
@@ -97,6 +99,7 @@ void Engine::RunFixedStep() {
 
 void Engine::Frame(double unscaledDelta) {
   Time::BeginFrame(unscaledDelta);
+  LocalClock::Advance(unscaledDelta);
   for (auto& s : _systems) s->BeginFrame();
   RunStarts();
 
@@ -156,6 +159,7 @@ void Engine::NotifySceneChanged() {
 }
 
 void Engine::SendApplicationPause(bool paused) {
+  for (auto& s : _systems) s->ApplicationPause(paused);
   const size_t n = _components.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = _components[i];

@@ -17,4 +17,6 @@ class EngineSystem {
   virtual void EndFrame() {}
   // The active scene was replaced.
   virtual void SceneChanged() {}
+  // The application lost focus or went to the background (true), or came back (false).
+  virtual void ApplicationPause(bool /*paused*/) {}
 };

@@ -96,24 +96,36 @@ void GameObject::MarkLiveRecursive() {
 }
 
 void GameObject::TearDown() {
+  // Every OnDisable in the tree runs before any OnDestroy, parents before children.
+  DisableTree();
+  DestroyTree();
+}
+
+void GameObject::DisableTree() {
   Engine* e = Engine::Current();
   _destroying = true;
-  for (auto& c : _components) {
-    if (e) e->routines().StopAll(c.get());
+  for (size_t i = 0; i < _components.size(); ++i) {
+    Component* c = _components[i].get();
+    if (e) e->routines().StopAll(c);
     if (c->_enabledCalled) {
       c->_enabledCalled = false;
       c->OnDisable();
     }
   }
-  for (auto& ch : _children) ch->TearDown();
-  for (auto& c : _components) {
+  for (size_t i = 0; i < _children.size(); ++i) _children[i]->DisableTree();
+  _activeInHierarchy = false;
+}
+
+void GameObject::DestroyTree() {
+  for (size_t i = 0; i < _components.size(); ++i) {
+    Component* c = _components[i].get();
     if (c->_awoken && !c->_destroyed) {
       c->_destroyed = true;
       c->OnDestroy();
     }
     c->_destroyed = true;
   }
-  _activeInHierarchy = false;
+  for (size_t i = 0; i < _children.size(); ++i) _children[i]->DestroyTree();
 }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> c) {

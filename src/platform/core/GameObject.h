@@ -158,6 +158,8 @@ class GameObject {
     for (auto& ch : _children) ch->CollectInChildren<T>(out, includeInactive);
   }
   bool ComputeActive() const;
+  void DisableTree();
+  void DestroyTree();
 
   std::string _name;
   std::string _tag = "Untagged";

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-class GameObject;
+#include "GameObject.h"
 
 // A loaded scene: its root objects in order. The scene owns its roots.
 class Scene {

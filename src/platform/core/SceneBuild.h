@@ -34,6 +34,10 @@ struct SceneBuild {
   const std::vector<GameObject*>* refTable = nullptr;
   std::unordered_map<const GameObject*, GameObject*> remap;
 
+  // Roots by name (built on first use by path lookups).
+  std::unordered_map<std::string, std::vector<GameObject*>> rootIndex;
+  size_t rootIndexSize = static_cast<size_t>(-1);
+
   bool ok() const { return errors.empty(); }
   // The first error, and how many more there are.
   std::string message() const;

@@ -53,6 +53,17 @@ json* FindNode(json& root, const std::string& path) {
   }
   return cur;
 }
+// Whether a node or its descendants hold prefab instances (plain data is built as it is).
+bool NeedsExpand(const json& n) {
+  if (!n.is_object()) return true;
+  if (n.contains("prefab")) return true;
+  auto it = n.find("children");
+  if (it == n.end() || !it->is_array()) return false;
+  for (auto& ch : *it) {
+    if (NeedsExpand(ch)) return true;
+  }
+  return false;
+}
 }  // namespace
 
 std::unique_ptr<SceneBuild> SceneBuilder::BuildScene(const std::string& text, const std::string& source) {
@@ -73,9 +84,15 @@ std::unique_ptr<SceneBuild> SceneBuilder::BuildScene(const std::string& text, co
     if (it.key() != "objects" && it.key() != "comment") build->Error(source, "unknown key '" + it.key() + "'");
   }
   for (const json& node : doc["objects"]) {
-    json expanded = Expand(node, *build, source + ": object '/" + NodeName(node) + "'");
-    if (!build->ok()) continue;
-    if (auto obj = BuildObject(expanded, *build, "")) build->roots.push_back(std::move(obj));
+    std::unique_ptr<GameObject> obj;
+    if (NeedsExpand(node)) {
+      json expanded = Expand(node, *build, source + ": object '/" + NodeName(node) + "'");
+      if (!build->ok()) continue;
+      obj = BuildObject(expanded, *build, "");
+    } else {
+      obj = BuildObject(node, *build, "");
+    }
+    if (obj) build->roots.push_back(std::move(obj));
   }
   if (build->ok()) Resolve(*build);
   return build;
@@ -266,10 +283,18 @@ GameObject* SceneBuilder::ResolvePath(const std::string& path, GameObject* from,
     std::string head = rest.substr(0, slash);
     std::string tail = slash == std::string::npos ? "" : rest.substr(slash + 1);
     if (build) {
-      for (auto& r : build->roots) {
-        if (r->name() != head) continue;
-        if (tail.empty()) return r.get();
-        if (GameObject* g = r->FindChild(tail)) return g;
+      auto& b = const_cast<SceneBuild&>(*build);
+      if (b.rootIndexSize != b.roots.size()) {
+        b.rootIndex.clear();
+        for (auto& r : b.roots) b.rootIndex[r->name()].push_back(r.get());
+        b.rootIndexSize = b.roots.size();
+      }
+      auto it = b.rootIndex.find(head);
+      if (it != b.rootIndex.end()) {
+        for (GameObject* r : it->second) {
+          if (tail.empty()) return r;
+          if (GameObject* g = r->FindChild(tail)) return g;
+        }
       }
     }
     // A copied template: its root is not yet in the roots; absolute paths reach loaded scenes.

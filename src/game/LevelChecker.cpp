@@ -1,0 +1,74 @@
+#include "game/LevelChecker.h"
+
+#include <filesystem>
+#include <set>
+
+#include "core/FileSystem.h"
+#include "core/GameObject.h"
+#include "core/SceneBuilder.h"
+#include "core/SceneManager.h"
+#include "game/Const.h"
+#include "game/Tags.h"
+
+std::vector<std::string> LevelChecker::CheckAll(const std::string& assetsDir, const Options& options) {
+  std::vector<std::string> problems;
+  SceneManager::SetAssetsDir(assetsDir);
+  const std::string dir = FileSystem::Join(assetsDir, "scenes");
+  std::set<std::string> names;
+  std::error_code ec;
+  for (auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    if (entry.path().extension() == ".json") names.insert(entry.path().stem().string());
+  }
+  if (ec) {
+    problems.push_back(dir + ": cannot list the scenes (" + ec.message() + ")");
+    return problems;
+  }
+  if (!names.count("boot")) problems.push_back(dir + ": the boot scene 'boot.json' is missing");
+  for (int i = 0; i < options.levelCount; ++i) {
+    if (!names.count(std::to_string(i))) problems.push_back(dir + ": the level scene '" + std::to_string(i) + ".json' is missing");
+  }
+  for (const std::string& name : names) {
+    bool isLevel = false;
+    if (!name.empty() && name.find_first_not_of("0123456789") == std::string::npos && name.size() < 6) {
+      isLevel = std::stoi(name) < options.levelCount;
+      if (!isLevel) problems.push_back(SceneManager::ScenePath(name) + ": level scenes run from 0 to " +
+                                       std::to_string(options.levelCount - 1));
+    }
+    auto more = CheckScene(name, isLevel, options);
+    problems.insert(problems.end(), more.begin(), more.end());
+  }
+  return problems;
+}
+
+std::vector<std::string> LevelChecker::CheckScene(const std::string& name, bool isLevel, const Options& options) {
+  std::vector<std::string> problems;
+  const std::string path = SceneManager::ScenePath(name);
+  std::string text;
+  std::string error;
+  if (!FileSystem::ReadText(path, text, error)) {
+    problems.push_back(error);
+    return problems;
+  }
+  auto build = SceneBuilder::BuildScene(text, path);
+  problems.insert(problems.end(), build->errors.begin(), build->errors.end());
+  int heroes = 0;
+  int finishes = 0;
+  for (auto& root : build->roots) CheckObject(*root, path, problems, heroes, finishes);
+  if (isLevel && options.requireGameplay && build->ok()) {
+    if (heroes != 1) {
+      problems.push_back(path + ": a level needs exactly one hero (tag \"Player\"), found " + std::to_string(heroes));
+    }
+    if (finishes < 1) problems.push_back(path + ": a level needs a finish (tag \"Finish\")");
+  }
+  return problems;
+}
+
+void LevelChecker::CheckObject(const GameObject& obj, const std::string& file, std::vector<std::string>& problems,
+                               int& heroes, int& finishes) {
+  if (!Tags::IsKnown(obj.tag())) {
+    problems.push_back(file + ": object '" + obj.path() + "', field 'tag': \"" + obj.tag() + "\" is not a game tag");
+  }
+  if (obj.tag() == Const::TAG_PLAYER) ++heroes;
+  if (obj.tag() == Const::TAG_FINISH) ++finishes;
+  for (size_t i = 0; i < obj.childCount(); ++i) CheckObject(*obj.GetChild(i), file, problems, heroes, finishes);
+}

@@ -1,0 +1,149 @@
+#include "GameLoop.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
+#include "core/Application.h"
+#include "core/DateTime.h"
+#include "core/Engine.h"
+#include "core/FileSystem.h"
+#include "core/GameObject.h"
+#include "core/LocalClock.h"
+#include "core/Log.h"
+#include "core/Random.h"
+#include "core/SceneManager.h"
+#include "core/StateDump.h"
+#include "core/Time.h"
+#include "app/EngineSetup.h"
+#include "input/InputSystem.h"
+#include "store/DataFolder.h"
+#include "store/PlayerPrefs.h"
+#include "store/SettingsStore.h"
+
+namespace {
+
+constexpr const char* kDefaultClock = "2026-01-05T10:00:00";
+constexpr double kHeadlessFrame = 1.0 / 60.0;
+
+int Fail(const std::string& line) {
+  std::fprintf(stderr, "stickrun: %s\n", line.c_str());
+  return 2;
+}
+
+}  // namespace
+
+std::string GameLoop::FindAssets(const std::string& option) {
+  if (!option.empty()) return option;
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    for (auto dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+      auto candidate = dir / "assets";
+      if (std::filesystem::exists(candidate / "scenes", ec)) return candidate.string();
+      if (dir == dir.root_path()) break;
+    }
+  }
+  return std::string(STICKRUN_SOURCE_DIR) + "/assets";
+}
+
+int GameLoop::Run(const Options& o, const Hooks& hooks) {
+  const std::string assets = FindAssets(o.assetsDir);
+  const std::string startScene = o.scene.empty() ? "boot" : o.scene;
+  SceneManager::SetAssetsDir(assets);
+  if (!FileSystem::Exists(SceneManager::ScenePath(startScene))) {
+    return Fail("cannot find the scene '" + startScene + "' in the game data folder '" + assets +
+                "' (use --assets DIR)");
+  }
+
+  const std::string dataDir = DataFolder::Resolve(o.dataDir);
+  if (dataDir.empty()) return Fail("cannot use the data folder '" + o.dataDir + "'");
+  Application::SetPersistentDataPath(dataDir);
+  Application::SetHeadless(o.headless);
+  if (o.headless) Log::SetStderrMinLevel(LogLevel::Warning);
+  Log::OpenFile(dataDir);
+  Log::Info("Stickrun ", STICKRUN_VERSION, (o.headless ? " headless" : ""), ", data in ", dataDir, ", game data in ",
+            assets);
+
+  SettingsStore store;
+  store.Open(dataDir);
+  PlayerPrefs::SetStore(&store);
+
+  const unsigned seed = o.seed ? *o.seed
+                        : o.headless
+                            ? 1u
+                            : static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
+  Random::InitState(seed);
+
+  if (!o.clock.empty()) {
+    auto start = DateTime::Parse(o.clock);
+    if (!start) {
+      PlayerPrefs::SetStore(nullptr);
+      return Fail("option --clock: '" + o.clock + "' is not YYYY-MM-DDTHH:MM:SS");
+    }
+    LocalClock::UseSimulated(*start);
+  } else if (o.headless) {
+    LocalClock::UseSimulated(*DateTime::Parse(kDefaultClock));
+  } else {
+    LocalClock::UseReal();
+  }
+
+  StateDump::AddSection("prefs", [&store] {
+    nlohmann::json prefs = nlohmann::json::object();
+    for (const std::string& key : store.Keys()) {
+      const SettingValue* v = store.Find(key);
+      if (!v) continue;
+      std::visit([&](const auto& x) { prefs[key] = x; }, *v);
+    }
+    return prefs;
+  });
+
+  int status = 0;
+  {
+    Engine engine;
+    StateDump::AddSection("scene", [&engine] {
+      Scene* s = engine.scenes().activeScene();
+      return nlohmann::json(s ? s->name() : "");
+    });
+    StateDump::AddSection("frame", [] { return nlohmann::json(Time::frameCount()); });
+    InputSystem* input = engine.AddSystem(std::make_unique<InputSystem>());
+    std::optional<int> replayEnd;
+    if (!o.replay.empty()) {
+      auto replay = std::make_unique<InputReplay>();
+      if (!replay->LoadFile(o.replay) || !replay->ok()) {
+        const auto& errors = replay->errors();
+        PlayerPrefs::SetStore(nullptr);
+        return Fail(errors.empty() ? "cannot read the replay '" + o.replay + "'" : errors.front());
+      }
+      replayEnd = replay->endFrame();
+      input->SetReplay(std::move(replay));
+    }
+    if (!o.record.empty()) input->StartRecording();
+    EngineSetup::AddStandardSystems(engine, {o.headless});
+    if (hooks.storeReady) hooks.storeReady(o);
+    if (!engine.scenes().LoadSceneNow(startScene)) {
+      status = Fail(engine.scenes().lastError());
+    } else {
+      long long frame = 0;
+      const long long frames = o.frames >= 0 ? o.frames : replayEnd ? *replayEnd : (o.headless ? 0 : -1);
+      while ((frames < 0 || frame < frames) && !Application::quitRequested()) {
+        engine.Frame(kHeadlessFrame);
+        ++frame;
+      }
+      if (!o.record.empty() && input->recorder() && !input->recorder()->WriteFile(o.record, static_cast<int>(frame))) {
+        status = Fail("cannot write the recording '" + o.record + "'");
+      }
+      if (!o.dumpState.empty()) {
+        std::string error;
+        if (!StateDump::Write(o.dumpState, error)) status = Fail(error);
+      }
+      StateDump::AddSection("scene", nullptr);
+    }
+  }
+  store.Flush();
+  StateDump::AddSection("prefs", nullptr);
+  PlayerPrefs::SetStore(nullptr);
+  Log::CloseFile();
+  return status;
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A sound loaded once and shared: the bytes of a 16-bit PCM WAV file and its format.
+// Clips are immutable; devices build their own playable form from the bytes.
+//
+// Clips are found by name ("Coin_Collect" -> "<folder>/Coin_Collect.wav"). The folder is, in order:
+// the one given to SetFolder, the environment variable STICKRUN_SOUNDS_DIR, or the build's sound
+// folder (the STICKRUN_SOUNDS_DIR definition). When the WAV is missing, the clip is rendered from
+// its recipe "<assets>/sounds/<name>.json" instead (slower, logged once).
+class AudioClip {
+ public:
+  // The named clip, cached for the run. Null when there is no such sound or its data is bad;
+  // that is logged once per name and later calls return null silently.
+  static std::shared_ptr<const AudioClip> Load(const std::string& name);
+  // A clip from WAV bytes; null with the reason in `error` on bad data. Not cached.
+  static std::shared_ptr<const AudioClip> FromWav(std::string name, std::vector<std::uint8_t> bytes,
+                                                  std::string& error);
+
+  static void SetFolder(std::string folder);
+  static std::string folder();
+  // Forgets every cached clip (and failure). Clips still held elsewhere stay valid.
+  static void ClearCache();
+
+  const std::string& name() const { return _name; }
+  // Unique for the run: devices key their converted copies by it.
+  std::uint64_t id() const { return _id; }
+  int sampleRate() const { return _sampleRate; }
+  int channels() const { return _channels; }
+  size_t frames() const { return _frames; }
+  // Seconds.
+  double length() const { return _sampleRate > 0 ? static_cast<double>(_frames) / _sampleRate : 0.0; }
+  const std::vector<std::uint8_t>& wavBytes() const { return _bytes; }
+
+  AudioClip(std::string name, std::vector<std::uint8_t> bytes, int sampleRate, int channels, size_t frames);
+
+ private:
+  std::string _name;
+  std::uint64_t _id = 0;
+  std::vector<std::uint8_t> _bytes;
+  int _sampleRate = 0;
+  int _channels = 0;
+  size_t _frames = 0;
+};

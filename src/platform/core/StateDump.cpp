@@ -1,0 +1,33 @@
+#include "StateDump.h"
+
+#include <map>
+
+#include "FileSystem.h"
+
+namespace {
+std::map<std::string, StateDump::Section>& Sections() {
+  static std::map<std::string, StateDump::Section> sections;
+  return sections;
+}
+}  // namespace
+
+bool StateDump::AddSection(const std::string& name, Section section) {
+  if (!section) {
+    Sections().erase(name);
+  } else {
+    Sections()[name] = std::move(section);
+  }
+  return true;
+}
+
+nlohmann::json StateDump::Collect() {
+  nlohmann::json out = nlohmann::json::object();
+  for (auto& [name, fn] : Sections()) {
+    if (fn) out[name] = fn();
+  }
+  return out;
+}
+
+bool StateDump::Write(const std::string& path, std::string& error) {
+  return FileSystem::WriteTextAtomic(path, Collect().dump(2) + "\n", error);
+}
