@@ -38,8 +38,8 @@ TEST_F(CameraTest, MainFindsTheTaggedCamera) {
   EXPECT_EQ(Camera::main(), other->GetComponent<Camera>());
 }
 
-// Screen points have the origin at the bottom-left corner, y up; the centre of the screen
-// shows the camera's position and the height spans twice the orthographic size.
+// Screen points have the origin at the top-left corner, y down (like touches); the centre of
+// the screen shows the camera's position and the height spans twice the orthographic size.
 TEST_F(CameraTest, WorldAndScreenRoundTripAtPhoneAspects) {
   struct Case {
     Vector2 screen;
@@ -51,19 +51,18 @@ TEST_F(CameraTest, WorldAndScreenRoundTripAtPhoneAspects) {
     camera->SetOrthographicSize(c.size);
     const std::string what = std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y) + " size " +
                              std::to_string(c.size);
-    // The centre and the corners.
+    // The centre and two corners: world bottom-left is the screen's bottom-left (y = height).
     ExpectNear(camera->WorldToScreenPoint({3, -2, 0}), {c.screen.x / 2, c.screen.y / 2, 10}, 1e-2f, what);
     const float halfW = c.size * c.screen.x / c.screen.y;
-    ExpectNear(camera->WorldToScreenPoint({3 - halfW, -2 - c.size, 0}), {0, 0, 10}, 1e-2f, what);
-    ExpectNear(camera->WorldToScreenPoint({3 + halfW, -2 + c.size, 0}), {c.screen.x, c.screen.y, 10}, 1e-2f, what);
+    ExpectNear(camera->WorldToScreenPoint({3 - halfW, -2 - c.size, 0}), {0, c.screen.y, 10}, 1e-2f, what);
+    ExpectNear(camera->WorldToScreenPoint({3 + halfW, -2 + c.size, 0}), {c.screen.x, 0, 10}, 1e-2f, what);
     // And back, for a few points.
     for (Vector3 w : {Vector3{0, 0, 0}, Vector3{7.25f, 1.5f, 0}, Vector3{-4, -6, 0}}) {
       const Vector3 s = camera->WorldToScreenPoint(w);
       ExpectNear(camera->ScreenToWorldPoint(s), w, 1e-3f, what);
-      const Vector2 px = camera->WorldToPixelPoint(w);
-      EXPECT_NEAR(px.x, s.x, 1e-3f) << what;
-      EXPECT_NEAR(px.y, c.screen.y - s.y, 1e-3f) << what;
-      const Vector2 back = camera->PixelToWorldPoint(px);
+      const Vector2 vp = camera->WorldToViewportPoint(w);
+      EXPECT_NEAR(vp.x, s.x / c.screen.x, 1e-5f) << what;
+      const Vector2 back = camera->ViewportToWorldPoint(vp);
       EXPECT_NEAR(back.x, w.x, 1e-3f) << what;
       EXPECT_NEAR(back.y, w.y, 1e-3f) << what;
     }
@@ -165,10 +164,10 @@ TEST_F(CameraTest, ShakeMovesTheViewAndReturnsToRest) {
   ctrl->Shake(0);
   EXPECT_TRUE(ctrl->isShaking());
   ctrl->StopShaking();
-  testing::internal::CaptureStderr();
+  LogCapture capture;
   ctrl->Shake("earthquake");
   ctrl->Shake("earthquake");
-  const std::string log = testing::internal::GetCapturedStderr();
+  const std::string log = Joined(capture);
   EXPECT_FALSE(ctrl->isShaking());
   EXPECT_EQ(log.find("earthquake"), log.rfind("earthquake")) << log;
 }

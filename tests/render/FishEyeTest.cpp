@@ -107,10 +107,10 @@ TEST(FishEyeTimeline, LoadsItsSceneAtTheCoveredMoment) {
   auto* rs = te.engine().AddSystem(std::make_unique<RenderSystem>());
   FishEyeSettings s = Plain();
   s.scene = "no_such_level";
-  testing::internal::CaptureStderr();
+  LogCapture capture;
   rs->transition().Play(s);
   te.Frames(40);
-  const std::string log = testing::internal::GetCapturedStderr();
+  const std::string log = Joined(capture);
   // The load was asked for (and failed, as the scene does not exist): the old scene stays.
   EXPECT_NE(log.find("no_such_level"), std::string::npos) << log;
   EXPECT_EQ(FishEyeTransition::Current(), &rs->transition());

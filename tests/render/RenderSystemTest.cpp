@@ -91,12 +91,12 @@ TEST_F(RenderSystemTest, SortingLayersBeatOrderAndDepthBreaksTies) {
 }
 
 TEST_F(RenderSystemTest, UnknownSortingLayerDrawsAsDefaultAndIsLoggedOnce) {
-  testing::internal::CaptureStderr();
+  LogCapture capture;
   Square("Odd", {0, 0}, 4, kRed, 0, "Sky");
   Square("Normal", {0, 0}, 4, kGreen, 1, "Default");
   const Image img = Render();
   Render();
-  const std::string log = testing::internal::GetCapturedStderr();
+  const std::string log = Joined(capture);
   EXPECT_TRUE(Near(PixelUp(img, 50, 50), 0, 255, 0));
   EXPECT_NE(log.find("\"Sky\""), std::string::npos);
   EXPECT_EQ(log.find("\"Sky\""), log.rfind("\"Sky\""));
@@ -260,7 +260,6 @@ TEST_F(RenderSystemTest, ScreenshotWritesAPngThatLoadsBack) {
   SDL_FreeSurface(loaded);
   std::remove(path.c_str());
   // An unwritable place fails without crashing.
-  testing::internal::CaptureStderr();
+  LogCapture capture;
   EXPECT_FALSE(headless->SaveScreenshot("/nonexistent-dir/x.png"));
-  testing::internal::GetCapturedStderr();
 }

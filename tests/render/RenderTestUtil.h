@@ -3,6 +3,7 @@
 
 #include "core/Engine.h"
 #include "core/GameObject.h"
+#include "core/LogCapture.h"
 #include "core/SceneManager.h"
 #include "render/HeadlessRenderer.h"
 #include "render/Renderer.h"
@@ -35,3 +36,10 @@ inline std::string Describe(Image::Pixel p) {
 
 // Reads a headless renderer's pixel at (x, y) from the bottom-left, y up (how the tests think).
 inline Image::Pixel PixelUp(const Image& img, int x, int yUp) { return img.At(x, img.height - 1 - yUp); }
+
+// Every captured log line, one per line.
+inline std::string Joined(const LogCapture& capture) {
+  std::string out;
+  for (const LogCapture::Line& l : capture.Lines()) out += l.text + "\n";
+  return out;
+}

@@ -72,7 +72,7 @@ TEST(SpriteLibraryAssets, TheStarterLibraryLoadsCleanly) {
 
 TEST(SpriteLibraryErrors, MistakesAreReportedWithWhereTheyAre) {
   SpriteLibrary lib;
-  testing::internal::CaptureStderr();
+  LogCapture capture;
   const bool ok = lib.LoadText(R"({"sprites": {
       "good": {"size": 1, "shapes": [{"type": "circle", "radius": 0.5, "fill": "#FFFFFF"}]},
       "bad": {"size": 1, "shapes": [
@@ -83,7 +83,7 @@ TEST(SpriteLibraryErrors, MistakesAreReportedWithWhereTheyAre) {
          {"type": "circle", "radius": 0.2, "fill": "#00FF00", "glow": true},
          {"type": "sprite", "sprite": "missing"}]}}})",
                                "broken.json");
-  const std::string log = testing::internal::GetCapturedStderr();
+  const std::string log = Joined(capture);
   EXPECT_FALSE(ok);
   // The good sprite and the good parts of the bad one still load.
   ASSERT_NE(lib.Peek("good"), nullptr);
@@ -139,11 +139,11 @@ TEST_F(SpriteTest, UnknownSpriteDrawsNothingAndIsLoggedOnce) {
   GameObject* go = GameObject::Create("Thing");
   auto* sr = go->AddComponent<SpriteRenderer>();
   sr->SetSprite("no_such_sprite");
-  testing::internal::CaptureStderr();
+  LogCapture capture;
   Image img = Render();
   Render();
   Render();
-  const std::string log = testing::internal::GetCapturedStderr();
+  const std::string log = Joined(capture);
   EXPECT_TRUE(Near(PixelUp(img, 50, 50), 255, 255, 255));
   EXPECT_NE(log.find("no_such_sprite"), std::string::npos);
   EXPECT_EQ(log.find("no_such_sprite"), log.rfind("no_such_sprite")) << log;

@@ -39,17 +39,13 @@ Rect Camera::visibleWorld() const {
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
   const Vector2 px = view().ToPixels({world.x, world.y});
-  return {px.x, _screenSize.y - px.y, world.z - transform().position().z};
+  return {px.x, px.y, world.z - transform().position().z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
-  const Vector2 w = view().ToUnits({screen.x, _screenSize.y - screen.y});
+  const Vector2 w = view().ToUnits({screen.x, screen.y});
   return {w.x, w.y, transform().position().z + screen.z};
 }
-
-Vector2 Camera::WorldToPixelPoint(Vector2 world) const { return view().ToPixels(world); }
-
-Vector2 Camera::PixelToWorldPoint(Vector2 pixel) const { return view().ToUnits(pixel); }
 
 Vector2 Camera::WorldToViewportPoint(Vector2 world) const {
   const Vector3 s = WorldToScreenPoint(world);

@@ -13,10 +13,10 @@
 // offset a camera controller sets), `orthographicSize` world units above and below the
 // centre; the width follows the output's aspect. Its rotation is not applied.
 //
-// Screen points are output pixels with the origin at the bottom-left corner and y up
-// (WorldToScreenPoint / ScreenToWorldPoint). Pixel points are the same pixels with the origin
-// at the top-left corner and y down, as window events give them after HiDPI scaling
-// (WorldToPixelPoint / PixelToWorldPoint). Viewport points run 0..1 from the bottom-left.
+// Screen points are output pixels with the origin at the top-left corner and y down, the
+// same as Input's touch and mouse positions, so Camera::main()->ScreenToWorldPoint(touch)
+// needs no conversion. Viewport points are screen points divided by the output size (0..1,
+// also from the top-left). World y is up.
 //
 // Scene fields: "orthographicSize", "backgroundColor", "depth" (cameras draw in ascending
 // depth), "cullingMask" (bits of object layers drawn; -1 all), "clearBackground".
@@ -63,8 +63,6 @@ class Camera : public Component {
   Vector3 WorldToScreenPoint(Vector3 world) const;
   // The world point under a screen point; its z is the camera's z + screen.z.
   Vector3 ScreenToWorldPoint(Vector3 screen) const;
-  Vector2 WorldToPixelPoint(Vector2 world) const;
-  Vector2 PixelToWorldPoint(Vector2 pixel) const;
   Vector2 WorldToViewportPoint(Vector2 world) const;
   Vector2 ViewportToWorldPoint(Vector2 viewport) const;
 

@@ -60,15 +60,7 @@ void ParticleSettings::DeclareFields(FieldVisitor& v) {
 }
 
 ParticleSimulation::ParticleSimulation(const ParticleSettings* settings, uint32_t seed)
-    : _settings(settings), _state(seed ? seed : 0x9E3779B9u) {}
-
-float ParticleSimulation::Random01() {
-  // xorshift32: small, fast and the same everywhere.
-  _state ^= _state << 13;
-  _state ^= _state >> 17;
-  _state ^= _state << 5;
-  return static_cast<float>(_state >> 8) * (1.0f / 16777216.0f);
-}
+    : _settings(settings), _random(seed) {}
 
 void ParticleSimulation::Emit(int count, const Affine2& toSpace) {
   const ParticleSettings& s = *_settings;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Color.h"
+#include "core/RandomSource.h"
 #include "core/Vector2.h"
 #include "render/Affine2.h"
 #include "render/Rect.h"
@@ -39,7 +40,7 @@ struct ParticleSettings {
   bool worldSpace = true;        // particles stay where emitted when the emitter moves
   bool unscaledTime = false;     // simulate in real time (menus while paused)
   bool keepPlayingWhenDetached = true;  // live particles outlast the effect's destruction
-  int seed = 0;                  // 0: a seed of its own per effect
+  int seed = 0;                  // 0: drawn from the engine's seeded Random when first played
 
   void DeclareFields(FieldVisitor& v);
 };
@@ -55,8 +56,8 @@ struct Particle {
 };
 
 // The particles of one effect and how they move: owned by a ParticleSystem, or by the render
-// system once the effect's object is gone. Random draws come from a seeded generator of its
-// own, so a run with the same seed repeats exactly.
+// system once the effect's object is gone. Random draws come from a seeded source of its
+// own, so the same seed repeats exactly.
 class ParticleSimulation {
  public:
   // `settings` must outlive the simulation until TakeOwnSettings.
@@ -69,8 +70,8 @@ class ParticleSimulation {
   // Draws in simulation space, colours multiplied by `tint`.
   void Draw(Painter& painter, Color tint) const;
   void Clear() { _particles.clear(); }
-  // Restarts the random sequence (0 is replaced by a fixed non-zero seed).
-  void Reseed(uint32_t seed) { _state = seed ? seed : 0x9E3779B9u; }
+  // Restarts the random sequence.
+  void Reseed(uint32_t seed) { _random.Seed(seed); }
   size_t count() const { return _particles.size(); }
   const std::vector<Particle>& particles() const { return _particles; }
   // Bounds of the particles in simulation space; false when empty.
@@ -88,13 +89,13 @@ class ParticleSimulation {
   Color tint = Color::white();
 
  private:
-  float Random01();
-  float Range(Vector2 r) { return r.x + (r.y - r.x) * Random01(); }
+  float Random01() { return _random.Value(); }
+  float Range(Vector2 r) { return _random.Range(r.x, r.y); }
 
   const ParticleSettings* _settings;
   ParticleSettings _own;
   std::vector<Particle> _particles;
-  uint32_t _state;
+  RandomSource _random;
   mutable std::vector<Vector2> _points;
   mutable std::vector<Color> _colors;
 };

@@ -5,23 +5,12 @@
 
 #include "core/FieldVisitor.h"
 #include "core/GameObject.h"
+#include "core/Random.h"
 #include "core/Time.h"
 #include "core/Transform.h"
 #include "render/RenderSystem.h"
 
 REGISTER_COMPONENT(ParticleSystem);
-
-namespace {
-// Effects without a seed of their own take the next of a fixed sequence, so a run repeats.
-uint32_t NextAutoSeed() {
-  static uint32_t counter = 0;
-  counter += 0x6D2B79F5u;
-  uint32_t z = counter;
-  z = (z ^ (z >> 15)) * (z | 1u);
-  z ^= z + (z ^ (z >> 7)) * (z | 61u);
-  return (z ^ (z >> 14)) | 1u;
-}
-}  // namespace
 
 ParticleSystem::ParticleSystem() = default;
 ParticleSystem::~ParticleSystem() = default;
@@ -46,7 +35,8 @@ Affine2 ParticleSystem::EmitterToSpace() const {
 void ParticleSystem::Emit(int count) {
   if (count <= 0) return;
   if (!_sim) {
-    const uint32_t seed = _settings.seed != 0 ? static_cast<uint32_t>(_settings.seed) : NextAutoSeed();
+    // Without a seed of its own, the engine's seeded source picks one: a run still repeats.
+    const uint32_t seed = _settings.seed != 0 ? static_cast<uint32_t>(_settings.seed) : Random::Source().NextU32();
     _sim = std::make_unique<ParticleSimulation>(&_settings, seed);
   }
   _sim->Emit(count, EmitterToSpace());
