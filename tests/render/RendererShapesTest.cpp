@@ -126,3 +126,52 @@ TEST(RendererShapes, ClipRectLimitsDrawing) {
   EXPECT_TRUE(Near(PixelUp(img, 75, 50), 255, 255, 255));
   EXPECT_TRUE(Near(PixelUp(img, 65, 5), 255, 0, 0));
 }
+
+// Shapes are cut into many triangles; with a translucent colour every covered pixel must be
+// blended exactly once (no darker seams where triangles meet, no holes).
+TEST(RendererShapes, TranslucentShapesBlendEachPixelOnce) {
+  HeadlessRenderer renderer(120, 120);
+  const Color half{0, 0, 0, 0.5f};
+  const std::vector<std::function<void(Renderer&)>> draws = {
+      [&](Renderer& r) {
+        const Vector2 pts[] = {{10, 10}, {110, 10}, {110, 40}, {40, 40}, {40, 110}, {10, 110}};
+        r.FillPolygon(pts, half);
+      },
+      [&](Renderer& r) { r.FillCircle({60, 60}, 47.3f, half); },
+      [&](Renderer& r) { r.FillRoundedRect({12.5f, 20.25f, 90, 70}, 21, half); },
+      [&](Renderer& r) { r.StrokeCircle({60, 60}, 40, 9, half); },
+      [&](Renderer& r) {
+        const Vector2 pts[] = {{15, 15}, {100, 30}, {30, 100}, {105, 105}};
+        r.StrokePolylineStyled(pts, 12, half, false, {LineJoin::Round, LineCap::Butt, 4});
+      },
+      [&](Renderer& r) {
+        // Rotated, through a transform.
+        r.PushTransform(Affine2::TRS({60, 60}, 33, {1, 1}));
+        r.FillRect({-40, -30, 80, 60}, half);
+        r.PopTransform();
+      },
+  };
+  for (size_t d = 0; d < draws.size(); ++d) {
+    renderer.BeginFrame();
+    renderer.Clear(Color::white());
+    draws[d](renderer);
+    renderer.Flush();
+    Image img;
+    ASSERT_TRUE(renderer.ReadPixels(img));
+    int covered = 0;
+    int wrong = 0;
+    for (int y = 0; y < img.height; ++y) {
+      for (int x = 0; x < img.width; ++x) {
+        const Image::Pixel p = img.At(x, y);
+        if (p.r == 255) continue;
+        if (p.r >= 126 && p.r <= 129) {
+          ++covered;
+        } else {
+          ++wrong;
+        }
+      }
+    }
+    EXPECT_GT(covered, 500) << "shape " << d;
+    EXPECT_EQ(wrong, 0) << "shape " << d << ": pixels blended twice";
+  }
+}

@@ -143,7 +143,8 @@ void CameraController::OnDisable() {
 
 void CameraController::Shake(int presetIndex) {
   if (presetIndex < 0 || presetIndex >= static_cast<int>(_presets.size())) {
-    const std::string key = "#" + std::to_string(presetIndex);
+    std::string key = std::to_string(presetIndex);
+    key.insert(key.begin(), '#');
     if (_reported.insert(key).second) {
       Log::Warning("camera " + gameObject().path() + ": no shake preset number " + std::to_string(presetIndex));
     }

@@ -37,3 +37,20 @@ void DrawList::Clear() {
   _depth = 0.0f;
   _clip = -1;
 }
+
+bool DrawList::IsUprightQuad(const DrawVertex* v, float& x, float& y, float& w, float& h) {
+  const DrawVertex& a = v[0];  // top-left
+  const DrawVertex& b = v[1];  // top-right
+  const DrawVertex& c = v[2];  // bottom-right
+  const DrawVertex& d = v[5];  // bottom-left
+  if (a.y != b.y || c.y != d.y || a.x != d.x || b.x != c.x) return false;
+  if (a.u != 0.0f || a.v != 0.0f || c.u != 1.0f || c.v != 1.0f) return false;
+  for (int k = 1; k < 6; ++k) {
+    if (v[k].r != a.r || v[k].g != a.g || v[k].b != a.b || v[k].a != a.a) return false;
+  }
+  x = a.x;
+  y = a.y;
+  w = b.x - a.x;
+  h = c.y - a.y;
+  return w > 0.0f && h > 0.0f;
+}

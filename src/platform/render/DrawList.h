@@ -58,6 +58,11 @@ class DrawList {
 
   void Sort();
   void Clear();
+
+  // Whether six vertices from `v` are a quad as DrawText makes them (corners 0 1 2, 0 2 3)
+  // standing upright, showing the whole texture in one colour; gives its raster rectangle.
+  // Backends copy such quads as blocks, which maps texels exactly.
+  static bool IsUprightQuad(const DrawVertex* v, float& x, float& y, float& w, float& h);
   bool empty() const { return _commands.empty(); }
   const std::vector<DrawVertex>& vertices() const { return _vertices; }
   const std::vector<DrawCommand>& commands() const { return _commands; }

@@ -17,22 +17,6 @@ static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord), "DrawV
 namespace {
 const SDL_Vertex* AsSdl(const DrawVertex* v) { return reinterpret_cast<const SDL_Vertex*>(v); }
 
-// A textured quad as DrawText makes it (two triangles: corners 0 1 2, 0 2 3) that is an
-// upright rectangle showing the whole texture with one colour: it can be copied as a block,
-// which maps texels exactly (the software rasteriser's triangles resample unevenly).
-bool UprightQuad(const DrawVertex* v, SDL_FRect& dst) {
-  const DrawVertex& a = v[0];  // top-left
-  const DrawVertex& b = v[1];  // top-right
-  const DrawVertex& c = v[2];  // bottom-right
-  const DrawVertex& d = v[5];  // bottom-left
-  if (a.y != b.y || c.y != d.y || a.x != d.x || b.x != c.x) return false;
-  if (a.u != 0.0f || a.v != 0.0f || c.u != 1.0f || c.v != 1.0f) return false;
-  for (int k = 1; k < 6; ++k) {
-    if (v[k].r != a.r || v[k].g != a.g || v[k].b != a.b || v[k].a != a.a) return false;
-  }
-  dst = {a.x, a.y, b.x - a.x, c.y - a.y};
-  return dst.w > 0.0f && dst.h > 0.0f;
-}
 }  // namespace
 
 SdlRenderBackend::~SdlRenderBackend() { Detach(); }
@@ -122,7 +106,7 @@ void SdlRenderBackend::Submit(const DrawList& list) {
         for (size_t q = 0; q < _indices.size(); q += 6) {
           const DrawVertex* v = verts.data() + _indices[q];
           SDL_FRect dst;
-          if (UprightQuad(v, dst)) {
+          if (DrawList::IsUprightQuad(v, dst.x, dst.y, dst.w, dst.h)) {
             SDL_SetTextureColorMod(tex, v->r, v->g, v->b);
             SDL_SetTextureAlphaMod(tex, v->a);
             // Whole pixels: the software renderer would cut the bias off anyway.
@@ -151,7 +135,7 @@ void SdlRenderBackend::Submit(const DrawList& list) {
 bool SdlRenderBackend::RenderTextLine(std::string_view line, int pixelHeight, bool bold, TextImage& out) {
   if (!_text) return false;
   const TextCache::Line l = _text->Get(line, pixelHeight, bold);
-  if (!l.texture) return false;
+  if (!l.texture) return false;  // (the image alone cannot be drawn here)
   out = {l.texture, l.width, l.height};
   return true;
 }

@@ -36,6 +36,7 @@ TextCache::~TextCache() {
 void TextCache::Clear() {
   for (Entry& e : _entries) {
     if (e.line.texture) SDL_DestroyTexture(e.line.texture);
+    if (e.line.image) SDL_FreeSurface(e.line.image);
   }
   _entries.clear();
   _index.clear();
@@ -109,7 +110,7 @@ bool TextCache::Measure(std::string_view text, int pixelHeight, bool bold, int& 
 }
 
 TextCache::Line TextCache::Get(std::string_view text, int pixelHeight, bool bold) {
-  if (text.empty() || pixelHeight <= 0 || !_renderer) return {};
+  if (text.empty() || pixelHeight <= 0) return {};
   const std::string key = std::to_string(pixelHeight) + (bold ? "b:" : "r:") + std::string(text);
   auto it = _index.find(key);
   if (it != _index.end()) {
@@ -120,15 +121,22 @@ TextCache::Line TextCache::Get(std::string_view text, int pixelHeight, bool bold
   TTF_Font* font = Font(pixelHeight, bold);
   if (!font) return {};
   const std::string s(text);
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255});
-  if (!surface) return {};
+  SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!rendered) return {};
   Line line;
-  line.texture = SDL_CreateTextureFromSurface(_renderer, surface);
-  line.width = surface->w;
-  line.height = surface->h;
-  SDL_FreeSurface(surface);
-  if (!line.texture) return {};
-  SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
+  line.image = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(rendered);
+  if (!line.image) return {};
+  line.width = line.image->w;
+  line.height = line.image->h;
+  if (_renderer) {
+    line.texture = SDL_CreateTextureFromSurface(_renderer, line.image);
+    if (!line.texture) {
+      SDL_FreeSurface(line.image);
+      return {};
+    }
+    SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
+  }
   _entries.push_front({key, line, _frame});
   _index[key] = _entries.begin();
   _pixels += static_cast<size_t>(line.width) * static_cast<size_t>(line.height);
@@ -143,6 +151,7 @@ void TextCache::EvictOld() {
     if (e.lastUsed >= _frame) break;
     _pixels -= static_cast<size_t>(e.line.width) * static_cast<size_t>(e.line.height);
     if (e.line.texture) SDL_DestroyTexture(e.line.texture);
+    if (e.line.image) SDL_FreeSurface(e.line.image);
     _index.erase(e.key);
     _entries.pop_back();
   }

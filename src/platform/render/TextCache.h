@@ -6,27 +6,32 @@
 #include <unordered_map>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
-// Rasterised lines of text for one SDL renderer, cached by (text, pixel height, weight) with
+// Rasterised lines of text, cached by (text, pixel height, weight) with
 // least-recently-used eviction. Text is rendered white; the caller tints it by vertex colour,
 // so fades and colour changes cost nothing. A texture used in the current frame is never
 // evicted before the frame ends. The font is DejaVu Sans (regular and bold), found at run
 // time (see FindFont); without it, text is not drawn and this is logged once.
+// Each line is kept as an image (ARGB8888, white with alpha) and, for an SDL renderer given
+// at construction, as a texture of that renderer too.
 class TextCache {
  public:
+  // `renderer` may be null: images only (the headless renderer).
   explicit TextCache(SDL_Renderer* renderer);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
   struct Line {
-    SDL_Texture* texture = nullptr;
+    SDL_Surface* image = nullptr;
+    SDL_Texture* texture = nullptr;  // null without a renderer
     int width = 0;
     int height = 0;
   };
-  // Null texture when the line cannot be drawn. The texture stays owned by the cache.
+  // Null image when the line cannot be drawn. Image and texture stay owned by the cache.
   Line Get(std::string_view text, int pixelHeight, bool bold);
   // Width in pixels of a line; false without a font.
   bool Measure(std::string_view text, int pixelHeight, bool bold, int& width);
