@@ -1,8 +1,11 @@
 // Headless frames at 1280×720 through the render system: time per frame.
 //   BM_ShapesAndParticles: 500 shape renderers (rectangles, rounded rectangles, circles,
 //     polygons, lines, with outlines) and 200 live particles.
-//   BM_LevelOfSprites: a level-sized frame of 300 sprites from the starter library, 100
+//   BM_LevelScreen: the sandbox scene (a level screen of the starter art with its three
+//     particle effects) plus 100 particles and an in-game overlay (panels, text, buttons).
+//   BM_LevelOfSprites: a crowded frame of 300 sprites from the starter library, 100
 //     particles and a few lines of overlay text.
+//   BM_FishEyeTransitionFrame: 100 shapes under the fish-eye transition with colour separation.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -58,6 +61,20 @@ void AddParticles(int count) {
   ps->Play();
 }
 
+void InGameOverlay(Renderer& r) {
+  r.SetView(View::Canvas(r.outputSize(), {1920, 1080}));
+  r.FillRoundedRect({40, 960, 360, 90}, 24, Color{0, 0, 0, 0.4f});
+  r.DrawText("Level 12", {220, 1005}, 56, Color::white(), TextAlign::Center, true);
+  r.FillRoundedRect({1500, 960, 360, 90}, 24, Color{0, 0, 0, 0.4f});
+  r.DrawText("1234", {1800, 1005}, 56, Color{1, 0.85f, 0.2f, 1}, TextAlign::Right, true);
+  for (int b = 0; b < 2; ++b) {
+    r.FillCircle({180.0f + 220.0f * static_cast<float>(b), 140}, 90, Color{1, 1, 1, 0.35f});
+    r.StrokeCircle({180.0f + 220.0f * static_cast<float>(b), 140}, 90, 6, Color{1, 1, 1, 0.8f});
+  }
+  r.FillCircle({1740, 140}, 110, Color{1, 1, 1, 0.35f});
+  r.DrawText("JUMP", {1740, 140}, 40, Color::white(), TextAlign::Center, true);
+}
+
 void BM_ShapesAndParticles(benchmark::State& state) {
   Fixture f;
   for (int i = 0; i < 500; ++i) {
@@ -96,19 +113,31 @@ void BM_LevelOfSprites(benchmark::State& state) {
     s->SetSprite(names[i % 12]);
   }
   AddParticles(100);
-  f.rs->AddOverlay([](Renderer& r) {
-    r.SetView(View::Canvas(r.outputSize(), {1920, 1080}));
-    r.FillRoundedRect({40, 960, 360, 90}, 24, Color{0, 0, 0, 0.4f});
-    r.DrawText("Level 12", {220, 1005}, 56, Color::white(), TextAlign::Center, true);
-    r.DrawText("1234", {1800, 1005}, 56, Color{1, 0.85f, 0.2f, 1}, TextAlign::Right, true);
-    for (int b = 0; b < 3; ++b) r.FillCircle({180.0f + 220.0f * static_cast<float>(b), 140}, 90, Color{1, 1, 1, 0.35f});
-  });
+  f.rs->AddOverlay(InGameOverlay);
   f.engine.Frame(1.0 / 60.0);
   for (auto _ : state) f.rs->RenderFrame();
   state.counters["drawn"] = static_cast<double>(f.rs->lastDrawnCount());
   state.counters["triangles"] = static_cast<double>(f.rs->renderer()->stats().triangles);
 }
 BENCHMARK(BM_LevelOfSprites)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_LevelScreen(benchmark::State& state) {
+  SceneManager::SetAssetsDir(std::string(STICKRUN_SOURCE_DIR) + "/assets");
+  SpriteLibrary::Instance().Clear();
+  Engine engine;
+  auto* rs = engine.AddSystem(std::make_unique<RenderSystem>(std::make_unique<HeadlessRenderer>(1280, 720)));
+  if (!engine.scenes().LoadSceneNow("sandbox_render")) {
+    state.SkipWithError("sandbox_render scene missing");
+    return;
+  }
+  AddParticles(100);
+  rs->AddOverlay(InGameOverlay);
+  for (int i = 0; i < 30; ++i) engine.Frame(1.0 / 60.0);
+  for (auto _ : state) rs->RenderFrame();
+  state.counters["drawn"] = static_cast<double>(rs->lastDrawnCount());
+  state.counters["triangles"] = static_cast<double>(rs->renderer()->stats().triangles);
+}
+BENCHMARK(BM_LevelScreen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_FishEyeTransitionFrame(benchmark::State& state) {
   Fixture f;

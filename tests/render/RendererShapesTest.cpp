@@ -175,3 +175,25 @@ TEST(RendererShapes, TranslucentShapesBlendEachPixelOnce) {
     EXPECT_EQ(wrong, 0) << "shape " << d << ": pixels blended twice";
   }
 }
+
+// Turned text goes through textured triangles: glyphs, not a filled box.
+TEST(RendererShapes, RotatedTextKeepsItsGlyphs) {
+  HeadlessRenderer renderer(160, 160);
+  for (float angle : {0.0f, 30.0f}) {
+    renderer.BeginFrame();
+    renderer.Clear(Color::white());
+    renderer.PushTransform(Affine2::TRS({80, 80}, angle, {1, 1}));
+    renderer.DrawText("Hello", {0, 0}, 30, Color::black(), TextAlign::Center);
+    renderer.PopTransform();
+    renderer.Flush();
+    Image img;
+    ASSERT_TRUE(renderer.ReadPixels(img));
+    int dark = 0;
+    int light = 0;
+    for (int y = 55; y < 105; ++y) {
+      for (int x = 40; x < 120; ++x) (img.At(x, y).r < 128 ? dark : light) += 1;
+    }
+    EXPECT_GT(dark, 150) << angle;
+    EXPECT_GT(light, dark * 2) << angle;
+  }
+}

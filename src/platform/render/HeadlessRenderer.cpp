@@ -122,7 +122,7 @@ void HeadlessRenderer::EndCapture(const WarpPicture& picture) {
   for (const WarpMesh& pass : picture.passes) {
     if (pass.vertices.empty()) continue;
     SoftwareRasterizer::DrawTexturedTriangles(dst, frame, pass.vertices.data(), pass.indices.data(),
-                                              pass.indices.size(), nullptr, pass.additive);
+                                              pass.indices.size(), nullptr, pass.additive, true);
     CountSubmit(pass.indices.size() / 3);
   }
 }

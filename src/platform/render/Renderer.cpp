@@ -160,13 +160,21 @@ void Renderer::FillTriangles(std::span<const Vector2> points, std::span<const Co
   const bool perVertex = colors.size() >= n;
   const bool perTriangle = !perVertex && colors.size() >= n / 3;
   DrawVertex* v = _list.Append(static_cast<uint32_t>(n));
+  // Meshes repeat a colour over many vertices: convert each run once.
+  DrawVertex proto;
+  Color last = colors[0];
+  SetColor(proto, last);
+  const Affine2 m = _current;
   for (size_t i = 0; i < n; ++i) {
-    const Vector2 p = _current.Apply(points[i]);
-    v[i].x = p.x;
-    v[i].y = p.y;
-    v[i].u = 0.0f;
-    v[i].v = 0.0f;
-    SetColor(v[i], perVertex ? colors[i] : perTriangle ? colors[i / 3] : colors[0]);
+    const Color& c = perVertex ? colors[i] : perTriangle ? colors[i / 3] : colors[0];
+    if (!(c == last)) {
+      last = c;
+      SetColor(proto, c);
+    }
+    const Vector2 p = points[i];
+    v[i] = proto;
+    v[i].x = m.a * p.x + m.c * p.y + m.tx;
+    v[i].y = m.b * p.x + m.d * p.y + m.ty;
   }
 }
 

@@ -234,7 +234,7 @@ inline bool Uniform(const DrawVertex& a, const DrawVertex& b, const DrawVertex& 
 inline bool SamePos(const DrawVertex& a, const DrawVertex& b) { return a.x == b.x && a.y == b.y; }
 
 void TextureOne(PixelBuffer& dst, const PixelBuffer& tex, const DrawVertex& a, const DrawVertex& b,
-                const DrawVertex& c, const Clip& clip, bool additive) {
+                const DrawVertex& c, const Clip& clip, bool additive, bool opaqueTexture) {
   const Plane pu = Plane::Of(a, b, c, a.u * static_cast<float>(tex.width), b.u * static_cast<float>(tex.width),
                              c.u * static_cast<float>(tex.width));
   const Plane pv = Plane::Of(a, b, c, a.v * static_cast<float>(tex.height), b.v * static_cast<float>(tex.height),
@@ -244,6 +244,11 @@ void TextureOne(PixelBuffer& dst, const PixelBuffer& tex, const DrawVertex& a, c
   if (ma == 0) return;
   const int tw = tex.width - 1;
   const int th = tex.height - 1;
+  // Whole channels on or off at full strength (the transition's passes): masks instead of
+  // multiplications (for an opaque texture: a captured frame).
+  auto full = [](uint32_t m) { return m == 0 || m == 255; };
+  const bool masked = opaqueTexture && ma == 255 && full(mr) && full(mg) && full(mb);
+  const uint32_t mask = (mr ? 0xFF0000u : 0u) | (mg ? 0xFF00u : 0u) | (mb ? 0xFFu : 0u);
   ForEachSpan(a, b, c, clip, [&](int y, int x0, int x1) {
     uint32_t* row = dst.pixels + static_cast<ptrdiff_t>(y) * dst.pitch;
     const float yc = static_cast<float>(y) + 0.5f;
@@ -253,13 +258,26 @@ void TextureOne(PixelBuffer& dst, const PixelBuffer& tex, const DrawVertex& a, c
       const int tx = std::clamp(static_cast<int>(u), 0, tw);
       const int ty = std::clamp(static_cast<int>(v), 0, th);
       const uint32_t t = tex.pixels[static_cast<ptrdiff_t>(ty) * tex.pitch + tx];
+      u += pu.dx;
+      v += pv.dx;
+      if (masked) {
+        const uint32_t s = t & mask;
+        if (!additive) {
+          row[x] = 0xFF000000u | s;
+        } else {
+          const uint32_t d = row[x];
+          const uint32_t r = std::min(255u, ((d >> 16) & 0xFF) + ((s >> 16) & 0xFF));
+          const uint32_t g = std::min(255u, ((d >> 8) & 0xFF) + ((s >> 8) & 0xFF));
+          const uint32_t bl = std::min(255u, (d & 0xFF) + (s & 0xFF));
+          row[x] = (d & 0xFF000000u) | (r << 16) | (g << 8) | bl;
+        }
+        continue;
+      }
       const uint32_t sr = Mul255((t >> 16) & 0xFF, mr);
       const uint32_t sg = Mul255((t >> 8) & 0xFF, mg);
       const uint32_t sb = Mul255(t & 0xFF, mb);
       const uint32_t sa = Mul255(t >> 24, ma);
       row[x] = additive ? AddOver(row[x], sr, sg, sb, sa) : BlendOver(row[x], sr, sg, sb, sa);
-      u += pu.dx;
-      v += pv.dx;
     }
   });
 }
@@ -327,15 +345,15 @@ void SoftwareRasterizer::FillTriangles(PixelBuffer& dst, const DrawVertex* v, co
 
 void SoftwareRasterizer::DrawTexturedTriangles(PixelBuffer& dst, const PixelBuffer& tex, const DrawVertex* v,
                                                const int* idx, size_t count, const PixelRect* clipRect,
-                                               bool additive) {
+                                               bool additive, bool opaqueTexture) {
   if (!tex.pixels || tex.width <= 0 || tex.height <= 0) return;
   const Clip clip = MakeClip(dst, clipRect);
   if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return;
   for (size_t i = 0; i + 2 < count; i += 3) {
     if (idx) {
-      TextureOne(dst, tex, v[idx[i]], v[idx[i + 1]], v[idx[i + 2]], clip, additive);
+      TextureOne(dst, tex, v[idx[i]], v[idx[i + 1]], v[idx[i + 2]], clip, additive, opaqueTexture);
     } else {
-      TextureOne(dst, tex, v[i], v[i + 1], v[i + 2], clip, additive);
+      TextureOne(dst, tex, v[i], v[i + 1], v[i + 2], clip, additive, opaqueTexture);
     }
   }
 }

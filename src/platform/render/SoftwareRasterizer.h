@@ -26,9 +26,11 @@ class SoftwareRasterizer {
   // Triangles of consecutive index triples (null indices: the vertices in order).
   static void FillTriangles(PixelBuffer& dst, const DrawVertex* vertices, const int* indices, size_t indexCount,
                             const PixelRect* clip);
-  // Textured triangles; `additive` adds the colour instead of blending over.
+  // Textured triangles; `additive` adds the colour instead of blending over. With
+  // `opaqueTexture` the texture's alpha is ignored (a captured frame), which is faster.
   static void DrawTexturedTriangles(PixelBuffer& dst, const PixelBuffer& texture, const DrawVertex* vertices,
-                                    const int* indices, size_t indexCount, const PixelRect* clip, bool additive);
+                                    const int* indices, size_t indexCount, const PixelRect* clip, bool additive,
+                                    bool opaqueTexture = false);
   // Copies `src` unscaled with its top-left at (x, y), multiplied by the colour, blended over.
   static void BlitTinted(PixelBuffer& dst, const PixelBuffer& src, int x, int y, uint8_t r, uint8_t g, uint8_t b,
                          uint8_t a, const PixelRect* clip);
