@@ -136,6 +136,7 @@ void RenderSystem::RenderFrame() {
   Renderer& r = *_renderer;
   Camera::SetScreenSize(r.outputSize());
   Drawable::CompactRegistered();
+  if (!r.visible()) return;
   r.BeginFrame();
   const bool captured = _transition.active() && r.BeginCapture();
 

@@ -19,7 +19,8 @@ class Camera;
 //
 // Overlays draw through the renderer in whatever view they set (View::Screen by default; a
 // canvas view for UI, the camera's view for debug shapes). Without a renderer nothing is
-// drawn, but detached particles and the transition still advance.
+// drawn, but detached particles and the transition still advance; nor while the renderer is
+// not visible (a minimised window).
 class RenderSystem : public EngineSystem {
  public:
   explicit RenderSystem(std::unique_ptr<Renderer> renderer = nullptr);

@@ -41,6 +41,9 @@ class Renderer : public Painter {
   virtual int width() const = 0;
   virtual int height() const = 0;
   Vector2 outputSize() const { return {static_cast<float>(width()), static_cast<float>(height())}; }
+  // False while nothing drawn can be seen (a minimised window): the render system then skips
+  // drawing, and the program's loop may idle.
+  virtual bool visible() const { return true; }
 
   virtual void BeginFrame();
   virtual void Clear(Color color) = 0;

@@ -39,6 +39,7 @@ class SdlRenderer final : public SdlRenderBackend {
 
   // A minimised (or hidden) window draws nothing visible: the loop may idle instead.
   bool minimized() const;
+  bool visible() const override { return !minimized(); }
   bool fullscreen() const;
   void SetFullscreen(bool on);
   void ToggleFullscreen() { SetFullscreen(!fullscreen()); }

@@ -111,6 +111,23 @@ void Sprite::PaintShape(Painter& p, const SpriteShape& s, const SpriteLibrary& l
   }
 }
 
+void Sprite::Draw(Painter& painter, const SpriteLibrary& library, Color tint, bool flipX, bool flipY) const {
+  if (tint.a <= 0.0f) return;
+  const bool flipped = flipX || flipY;
+  if (flipped) painter.PushTransform(Affine2::Scale({flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f}));
+  const float upp = painter.unitsPerPixel();
+  const SpriteMesh& mesh = MeshFor(upp > 0.0f ? 1.0f / upp : 100.0f, library);
+  if (tint == Color::white()) {
+    painter.FillTriangles(mesh.points, mesh.colors);
+  } else {
+    static thread_local std::vector<Color> tinted;
+    tinted.resize(mesh.colors.size());
+    for (size_t i = 0; i < mesh.colors.size(); ++i) tinted[i] = mesh.colors[i] * tint;
+    painter.FillTriangles(mesh.points, tinted);
+  }
+  if (flipped) painter.PopTransform();
+}
+
 const SpriteMesh& Sprite::MeshFor(float pixelsPerUnit, const SpriteLibrary& library) const {
   const float extent = std::max({std::fabs(size.x), std::fabs(size.y), 1e-3f});
   const float px = extent * std::max(pixelsPerUnit, 0.0f);

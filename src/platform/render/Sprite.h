@@ -62,6 +62,10 @@ class Sprite {
   // Draws the shapes through `painter` in sprite-local world units (nested sprites through
   // `library`, at most `depth` levels deep).
   void Paint(Painter& painter, const SpriteLibrary& library, int depth = 8) const;
+  // Draws the sprite with its pivot at the painter's origin, in world units (scale the
+  // painter's transform to show it larger, e.g. as a UI icon), colours multiplied by `tint`.
+  void Draw(Painter& painter, const SpriteLibrary& library, Color tint = Color::white(), bool flipX = false,
+            bool flipY = false) const;
   // The mesh for drawing at `pixelsPerUnit` (cut on first use, then kept).
   const SpriteMesh& MeshFor(float pixelsPerUnit, const SpriteLibrary& library) const;
   // Where it draws in sprite-local world units (computed from the coarsest mesh).

@@ -40,19 +40,5 @@ bool SpriteRenderer::LocalBounds(Rect& out) const {
 }
 
 void SpriteRenderer::Draw(Painter& painter) {
-  const Sprite* s = currentSprite();
-  const Color tint = color();
-  if (!s || tint.a <= 0.0f) return;
-  const bool flipped = _flipX || _flipY;
-  if (flipped) painter.PushTransform(Affine2::Scale({_flipX ? -1.0f : 1.0f, _flipY ? -1.0f : 1.0f}));
-  const float upp = painter.unitsPerPixel();
-  const SpriteMesh& mesh = s->MeshFor(upp > 0.0f ? 1.0f / upp : 100.0f, SpriteLibrary::Instance());
-  if (tint == Color::white()) {
-    painter.FillTriangles(mesh.points, mesh.colors);
-  } else {
-    _tinted.resize(mesh.colors.size());
-    for (size_t i = 0; i < mesh.colors.size(); ++i) _tinted[i] = mesh.colors[i] * tint;
-    painter.FillTriangles(mesh.points, _tinted);
-  }
-  if (flipped) painter.PopTransform();
+  if (const Sprite* s = currentSprite()) s->Draw(painter, SpriteLibrary::Instance(), color(), _flipX, _flipY);
 }

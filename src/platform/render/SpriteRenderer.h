@@ -37,5 +37,4 @@ class SpriteRenderer : public Drawable {
   mutable const Sprite* _resolved = nullptr;
   mutable std::string _resolvedName;
   mutable unsigned _resolvedGeneration = 0;
-  std::vector<Color> _tinted;
 };
