@@ -33,7 +33,8 @@ class Painter {
   // A polyline of the given width in world units; closed joins the last point to the first.
   virtual void StrokePolyline(std::span<const Vector2> points, float width, Color color, bool closed) = 0;
   virtual void FillCircle(Vector2 center, float radius, Color color) = 0;
-  // Triangles given as consecutive triples of points, each with its own colour.
+  // Triangles given as consecutive triples of points, each with its own colour. The renderers
+  // take one colour per point, one per triangle, or a single colour for all.
   virtual void FillTriangles(std::span<const Vector2> points, std::span<const Color> colors) = 0;
 
   // ---- optional, with defaults ----
