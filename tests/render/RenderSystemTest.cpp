@@ -179,6 +179,27 @@ TEST_F(RenderSystemTest, OverlaysDrawAfterTheWorldInTheirOrder) {
   EXPECT_TRUE(Near(PixelUp(img, 75, 50), 255, 0, 0));
 }
 
+TEST_F(RenderSystemTest, WorldSourcesSortWithTheDrawables) {
+  Square("Middle", {0, 0}, 4, kGreen, 5);
+  int calls = 0;
+  const int id = rs->AddWorldSource([&](Renderer& r, const Camera& cam) {
+    ++calls;
+    EXPECT_EQ(&cam, camera);
+    EXPECT_EQ(r.view().kind(), View::Kind::World);
+    r.SetSortKey(SortingLayers::IndexOf("Default"), 4);  // under the green square
+    r.FillRect(Rect::FromCenter({0, 0}, {6, 6}), kRed);
+    r.SetSortKey(SortingLayers::IndexOf("Default"), 6);  // over it
+    r.FillRect(Rect::FromCenter({0, 0}, {1, 1}), kBlue);
+  });
+  const Image img = Render();
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(Near(PixelUp(img, 50, 50), 0, 0, 255));
+  EXPECT_TRUE(Near(PixelUp(img, 50, 65), 0, 255, 0));
+  EXPECT_TRUE(Near(PixelUp(img, 50, 78), 255, 0, 0));
+  rs->RemoveWorldSource(id);
+  EXPECT_TRUE(Near(PixelUp(Render(), 50, 78), 255, 255, 255));
+}
+
 TEST_F(RenderSystemTest, CanvasViewScalesAReferenceResolution) {
   headless->Resize(200, 90);  // 20:9
   rs->AddOverlay([](Renderer& r) {

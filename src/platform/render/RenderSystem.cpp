@@ -54,6 +54,16 @@ void RenderSystem::RemoveOverlay(int id) {
   std::erase_if(_overlays, [id](const OverlayEntry& e) { return e.id == id; });
 }
 
+int RenderSystem::AddWorldSource(WorldSource source) {
+  const int id = _nextOverlayId++;
+  _sources.push_back({id, std::move(source)});
+  return id;
+}
+
+void RenderSystem::RemoveWorldSource(int id) {
+  std::erase_if(_sources, [id](const SourceEntry& e) { return e.id == id; });
+}
+
 void RenderSystem::AdoptParticles(std::unique_ptr<ParticleSimulation> simulation) {
   if (simulation && simulation->count() > 0) _detached.push_back(std::move(simulation));
 }
@@ -112,6 +122,12 @@ void RenderSystem::DrawCamera(const Camera& camera) {
     if (!s->Bounds(b) || !b.Overlaps(visible)) continue;
     r.SetSortKey(s->layer, s->order, s->depth);
     s->Draw(r, s->tint);
+  }
+  for (size_t i = 0; i < _sources.size(); ++i) {
+    WorldSource source = _sources[i].source;  // copied: a source may add or remove sources
+    if (!source) continue;
+    r.SetView(view);
+    source(r, camera);
   }
   r.Flush();
 }

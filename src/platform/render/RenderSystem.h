@@ -39,6 +39,15 @@ class RenderSystem : public EngineSystem {
   int AddOverlay(Overlay drawer, int order = 0, bool underTransition = true);
   void RemoveOverlay(int id);
 
+  // Adds a drawer of world things kept outside the Drawable list (skeletons): it runs inside
+  // every camera's pass, after the drawables, with the camera's view set; it chooses the sort
+  // key of what it draws with Renderer::SetSortKey (SortingLayers::IndexOf for a layer name)
+  // and may skip what the camera's culling mask leaves out. Returns an id for
+  // RemoveWorldSource.
+  using WorldSource = std::function<void(Renderer&, const Camera&)>;
+  int AddWorldSource(WorldSource source);
+  void RemoveWorldSource(int id);
+
   FishEyeTransition& transition() { return _transition; }
 
   // Takes the live particles of an effect whose object is going away.
@@ -68,9 +77,14 @@ class RenderSystem : public EngineSystem {
     Overlay drawer;
   };
   void RunOverlays(bool underTransition);
+  struct SourceEntry {
+    int id = 0;
+    WorldSource source;
+  };
 
   std::unique_ptr<Renderer> _renderer;
   std::vector<OverlayEntry> _overlays;
+  std::vector<SourceEntry> _sources;
   int _nextOverlayId = 1;
   FishEyeTransition _transition;
   WarpPicture _picture;
