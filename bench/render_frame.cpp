@@ -2,7 +2,8 @@
 //   BM_ShapesAndParticles: 500 shape renderers (rectangles, rounded rectangles, circles,
 //     polygons, lines, with outlines) and 200 live particles.
 //   BM_LevelScreen: the sandbox scene (a level screen of the starter art with its three
-//     particle effects) plus 100 particles and an in-game overlay (panels, text, buttons).
+//     particle effects and the hero) plus a second hero, 100 particles and an in-game
+//     overlay (panels, text, buttons).
 //   BM_LevelOfSprites: a crowded frame of 300 sprites from the starter library, 100
 //     particles and a few lines of overlay text.
 //   BM_FishEyeTransitionFrame: 100 shapes under the fish-eye transition with colour separation.
@@ -11,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "anim/SkeletonAnimation.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/SceneManager.h"
@@ -19,6 +21,7 @@
 #include "render/ParticleSystem.h"
 #include "render/RenderSystem.h"
 #include "render/ShapeRenderer.h"
+#include "render/SortingLayers.h"
 #include "render/SpriteLibrary.h"
 #include "render/SpriteRenderer.h"
 
@@ -82,7 +85,7 @@ void BM_ShapesAndParticles(benchmark::State& state) {
     go->transform().SetPosition({-8.5f + 17.0f * Hash(i, 1), -4.8f + 9.6f * Hash(i, 2), 0});
     go->transform().SetLocalEulerAngles({0, 0, 360.0f * Hash(i, 3)});
     auto* s = go->AddComponent<ShapeRenderer>();
-    s->SetShape(static_cast<ShapeKind>(i % 6));
+    s->SetShape(static_cast<ShapeRendererKind>(i % 6));
     s->SetSize({0.3f + Hash(i, 4), 0.3f + Hash(i, 5)});
     s->SetRadius(0.15f + 0.4f * Hash(i, 6));
     s->SetPoints({{-0.4f, -0.3f}, {0.4f, -0.3f}, {0.5f, 0.2f}, {0.0f, 0.0f}, {-0.3f, 0.4f}});
@@ -132,6 +135,16 @@ void BM_LevelScreen(benchmark::State& state) {
   }
   AddParticles(100);
   rs->AddOverlay(InGameOverlay);
+  GameObject* rival = GameObject::Create("Rival");
+  rival->transform().SetPosition({3, -2, 0});
+  rival->AddComponent<SkeletonAnimation>()->SetSkeletonDataAsset("hero");
+  rs->AddWorldSource([](Renderer& r, const Camera&) {
+    for (SkeletonAnimation* s : SkeletonAnimation::Live()) {
+      if (!s->drawsInWorld() || !s->isActiveAndEnabled()) continue;
+      r.SetSortKey(SortingLayers::IndexOf(s->sortingLayer()), s->sortingOrder(), 0.0f);
+      s->Draw(r);
+    }
+  });
   for (int i = 0; i < 30; ++i) engine.Frame(1.0 / 60.0);
   for (auto _ : state) rs->RenderFrame();
   state.counters["drawn"] = static_cast<double>(rs->lastDrawnCount());

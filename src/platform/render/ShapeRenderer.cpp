@@ -8,7 +8,7 @@
 
 REGISTER_COMPONENT(ShapeRenderer);
 
-std::span<const char* const> EnumNamesOf(ShapeKind) {
+std::span<const char* const> EnumNamesOf(ShapeRendererKind) {
   static const char* const kNames[] = {"Rectangle", "RoundedRectangle", "Circle", "Ellipse", "Polygon", "Line"};
   return kNames;
 }
@@ -29,18 +29,18 @@ void ShapeRenderer::DeclareFields(FieldVisitor& v) {
 }
 
 bool ShapeRenderer::LocalBounds(Rect& out) const {
-  const float pad = std::max(0.0f, _outlineWidth) + (_shape == ShapeKind::Line ? _lineWidth : 0.0f);
+  const float pad = std::max(0.0f, _outlineWidth) + (_shape == ShapeRendererKind::Line ? _lineWidth : 0.0f);
   switch (_shape) {
-    case ShapeKind::Rectangle:
-    case ShapeKind::RoundedRectangle:
-    case ShapeKind::Ellipse:
+    case ShapeRendererKind::Rectangle:
+    case ShapeRendererKind::RoundedRectangle:
+    case ShapeRendererKind::Ellipse:
       out = Rect::FromCenter(_offset, {std::fabs(_size.x) + pad, std::fabs(_size.y) + pad});
       return true;
-    case ShapeKind::Circle:
+    case ShapeRendererKind::Circle:
       out = Rect::FromCenter(_offset, {2.0f * std::fabs(_radius) + pad, 2.0f * std::fabs(_radius) + pad});
       return true;
-    case ShapeKind::Polygon:
-    case ShapeKind::Line: {
+    case ShapeRendererKind::Polygon:
+    case ShapeRendererKind::Line: {
       if (_points.empty()) {
         out = {};
         return true;
@@ -68,26 +68,26 @@ void ShapeRenderer::Draw(Painter& painter) {
   const float upp = painter.unitsPerPixel();
   _outline.clear();
   switch (_shape) {
-    case ShapeKind::Rectangle:
+    case ShapeRendererKind::Rectangle:
       Tessellator::RoundedRectPoints(Rect::FromCenter(_offset, _size), 0.0f, upp, _outline);
       break;
-    case ShapeKind::RoundedRectangle:
+    case ShapeRendererKind::RoundedRectangle:
       Tessellator::RoundedRectPoints(Rect::FromCenter(_offset, _size), _radius, upp, _outline);
       break;
-    case ShapeKind::Circle:
+    case ShapeRendererKind::Circle:
       painter.FillCircle(_offset, _radius, fill);
       if (outlined) {
         Tessellator::EllipsePoints(_offset, {_radius, _radius}, upp, _outline);
         painter.StrokePolylineStyled(_outline, _outlineWidth, line, true, style);
       }
       return;
-    case ShapeKind::Ellipse:
+    case ShapeRendererKind::Ellipse:
       Tessellator::EllipsePoints(_offset, _size * 0.5f, upp, _outline);
       break;
-    case ShapeKind::Polygon:
+    case ShapeRendererKind::Polygon:
       _outline = _points;
       break;
-    case ShapeKind::Line:
+    case ShapeRendererKind::Line:
       if (outlined) painter.StrokePolylineStyled(_points, _lineWidth + 2.0f * _outlineWidth, line, _closed, style);
       painter.StrokePolylineStyled(_points, _lineWidth, fill, _closed, style);
       return;

@@ -5,8 +5,8 @@
 #include "core/ComponentRegistry.h"
 #include "render/Drawable.h"
 
-enum class ShapeKind { Rectangle, RoundedRectangle, Circle, Ellipse, Polygon, Line };
-std::span<const char* const> EnumNamesOf(ShapeKind);
+enum class ShapeRendererKind { Rectangle, RoundedRectangle, Circle, Ellipse, Polygon, Line };
+std::span<const char* const> EnumNamesOf(ShapeRendererKind);
 
 // A plain shape at its object, in local units: a filled area with an outline (centred on its
 // edge), or a thick line with an optional border. Colours are multiplied by the tint `color`.
@@ -23,8 +23,8 @@ class ShapeRenderer : public Drawable {
   COMPONENT(ShapeRenderer)
 
  public:
-  ShapeKind shape() const { return _shape; }
-  void SetShape(ShapeKind kind) { _shape = kind; }
+  ShapeRendererKind shape() const { return _shape; }
+  void SetShape(ShapeRendererKind kind) { _shape = kind; }
   Vector2 size() const { return _size; }
   void SetSize(Vector2 s) { _size = s; }
   float radius() const { return _radius; }
@@ -47,7 +47,7 @@ class ShapeRenderer : public Drawable {
   void DeclareFields(FieldVisitor& v) override;
 
  private:
-  ShapeKind _shape = ShapeKind::Rectangle;
+  ShapeRendererKind _shape = ShapeRendererKind::Rectangle;
   Vector2 _size{1.0f, 1.0f};
   float _radius = 0.5f;
   Vector2 _offset{};
