@@ -284,3 +284,15 @@ TEST_F(RenderSystemTest, ScreenshotWritesAPngThatLoadsBack) {
   LogCapture capture;
   EXPECT_FALSE(headless->SaveScreenshot("/nonexistent-dir/x.png"));
 }
+
+TEST(DrawableRegistry, StaysSmallWithoutARenderSystem) {
+  RenderTestEngine te;
+  for (int round = 0; round < 50; ++round) {
+    for (int i = 0; i < 20; ++i) GameObject::Create("Spark")->AddComponent<ShapeRenderer>();
+    te.Frame();
+    for (GameObject* g : GameObject::FindGameObjectsWithTag("Untagged")) GameObject::Destroy(g);
+    te.Frame();
+  }
+  GameObject::Create("Last")->AddComponent<ShapeRenderer>();
+  EXPECT_LT(Drawable::Registered().size(), 200u);
+}

@@ -29,6 +29,8 @@ void Drawable::DeclareFields(FieldVisitor& v) {
 
 void Drawable::OnEnable() {
   if (_slot != static_cast<size_t>(-1)) return;
+  // Runs without a render system (headless logic) must not let the holes pile up.
+  if (_holes > 64 && _holes * 2 > _registered.size()) CompactRegistered();
   _slot = _registered.size();
   _registered.push_back(this);
 }
@@ -45,7 +47,7 @@ void Drawable::Unregister() {
 }
 
 void Drawable::CompactRegistered() {
-  if (_holes == 0) return;
+  if (_holes == 0 || _walks > 0) return;
   size_t out = 0;
   for (Drawable* d : _registered) {
     if (!d) continue;

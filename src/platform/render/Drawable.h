@@ -42,8 +42,17 @@ class Drawable : public Component {
 
   // Enabled drawables in the order they were enabled; may contain nulls (removed ones).
   static const std::vector<Drawable*>& Registered() { return _registered; }
-  // Removes the nulls left by drawables that went away.
+  // Removes the nulls left by drawables that went away (not while a walk is open).
   static void CompactRegistered();
+  // While one lives, the list is only appended to or nulled, never compacted, so a walk over
+  // Registered() by index stays valid even when drawing enables or disables drawables.
+  class Walk {
+   public:
+    Walk() { ++_walks; }
+    ~Walk() { --_walks; }
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+  };
 
  protected:
   void OnEnable() override;
@@ -60,4 +69,5 @@ class Drawable : public Component {
   size_t _slot = static_cast<size_t>(-1);
   static inline std::vector<Drawable*> _registered;
   static inline size_t _holes = 0;
+  static inline int _walks = 0;
 };

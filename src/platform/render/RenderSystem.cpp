@@ -94,7 +94,11 @@ void RenderSystem::DrawCamera(const Camera& camera) {
   r.SetView(view);
   const Rect visible = view.visibleUnits();
   const int mask = camera.cullingMask();
-  for (Drawable* d : Drawable::Registered()) {
+  const Drawable::Walk walk;
+  const std::vector<Drawable*>& all = Drawable::Registered();
+  // By index: drawing may enable drawables, which appends to the list.
+  for (size_t i = 0; i < all.size(); ++i) {
+    Drawable* d = all[i];
     if (!d || !d->isActiveAndEnabled()) continue;
     const GameObject& go = d->gameObject();
     if ((mask & LayerMask::Bit(go.layer())) == 0) continue;
