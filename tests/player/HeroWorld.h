@@ -71,7 +71,7 @@ class HeroWorld {
     return R"({"prefab": "Hero", "override": {"": {"StickmanCtrl": {"_openDoor": "/Start"}}}})";
   }
   static std::string Camera() {
-    return R"({"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]})";
+    return R"({"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera"}]})";
   }
 
   // Loads a scene of these objects (a comma-separated list of object texts) and runs its
