@@ -21,7 +21,7 @@ std::string Elevator(const std::string& name, const char* direct, float speed, f
        "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic"},
                       {"type": "BoxCollider2D", "size": [3, 0.4]},
                       {"type": "BoxCollider2D", "isTrigger": true, "size": [2.8, 0.3], "offset": [0, 0.35]},
-                      {"type": "AddChildPlatform", "_ctrl": "../.."}]},
+                      {"type": "AddChildPlatform", "_ctrl": ".."}]},
       {"name": "A", "position": )" +
          WorldTest::At(a.x, a.y) + R"(},
       {"name": "B", "position": )" +

@@ -92,7 +92,7 @@ TEST_F(WorldTest, PendulumSwingsAndTheRopeFollowsTheWeight) {
   ASSERT_TRUE(Load(R"({"name": "Pendulum", "position": [0, 5],
     "components": [{"type": "PendulumCtrl", "_transPendulum": "pendulum"}, {"type": "LineRenderer", "width": 0.08}],
     "children": [{"name": "pendulum", "tag": "Ground", "layer": "Ground", "position": [2, -2],
-      "components": [{"type": "Rigidbody2D", "mass": 2},
+      "components": [{"type": "Rigidbody2D", "mass": 2, "inertia": 0.2},
                      {"type": "HingeJoint2D", "anchor": [-2, 2]},
                      {"type": "BoxCollider2D", "isTrigger": true, "size": [0.4, 0.4]}]}]})"));
   auto* line = Get<LineRenderer>("/Pendulum");
