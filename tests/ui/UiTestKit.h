@@ -9,7 +9,7 @@
 #include "core/ComponentRegistry.h"
 #include "core/SceneEvent.h"
 #include "render/Painter.h"
-#include "ui/Rect.h"
+#include "core/Rect.h"
 #include "ui/TextDrawer.h"
 #include "ui/UIEventSystem.h"
 

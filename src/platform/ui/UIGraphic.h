@@ -2,7 +2,7 @@
 #include "core/Color.h"
 #include "core/Component.h"
 #include "ui/UIAffine.h"
-#include "ui/Rect.h"
+#include "core/Rect.h"
 
 class Painter;
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "ui/UIAffine.h"
-#include "ui/Rect.h"
+#include "core/Rect.h"
 
 class Canvas;
 class GameObject;

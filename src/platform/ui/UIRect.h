@@ -3,7 +3,7 @@
 #include "core/ComponentRegistry.h"
 #include "core/Vector2.h"
 #include "ui/UIAffine.h"
-#include "ui/Rect.h"
+#include "core/Rect.h"
 
 class Canvas;
 
