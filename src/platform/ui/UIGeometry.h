@@ -2,7 +2,7 @@
 #include <span>
 #include <vector>
 
-#include "ui/Rect.h"
+#include "render/Rect.h"
 
 // How an image is partly shown: not at all (None = whole), from one side (Horizontal,
 // Vertical) or as a sweep around its centre (Radial360).

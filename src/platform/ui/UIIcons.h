@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/Color.h"
-#include "ui/Rect.h"
+#include "render/Rect.h"
 
 class Painter;
 

@@ -7,10 +7,8 @@
 #include "core/Mathf.h"
 #include "render/Painter.h"
 #include "ui/ClipPainter.h"
-#include "ui/SpriteDrawer.h"
 #include "ui/TransformPainter.h"
-#include "ui/UIContext.h"
-#include "ui/UIIcons.h"
+#include "ui/UISprites.h"
 
 REGISTER_COMPONENT(UIImage);
 
@@ -38,14 +36,7 @@ void UIImage::DeclareFields(FieldVisitor& v) {
 
 void UIImage::DrawWhole(Painter& p, const Rect& rect, Color c, Color outlineColor) {
   if (!_sprite.empty()) {
-    Rect box = rect;
-    if (_preserveAspect) {
-      const float side = std::min(std::fabs(rect.width), std::fabs(rect.height));
-      const Vector2 m = rect.center();
-      box = {m.x - side * 0.5f, m.y - side * 0.5f, side, side};
-    }
-    SpriteDrawer* drawer = UIContext::spriteDrawer();
-    if (!(drawer && drawer->Draw(p, _sprite, box, c))) UIIcons::Draw(p, _sprite, box, c);
+    UISprites::Draw(p, _sprite, rect, c, _preserveAspect);
     return;
   }
   std::vector<Vector2> outline_;
@@ -58,7 +49,7 @@ void UIImage::DrawWhole(Painter& p, const Rect& rect, Color c, Color outlineColo
   if (_outlineWidth > 0.0f && outlineColor.a > 0.0f) p.StrokePolyline(outline_, _outlineWidth, outlineColor, true);
 }
 
-void UIImage::DrawGraphic(Painter& painter, const UIAffine& toTarget, const Rect& rect, float alpha) {
+void UIImage::DrawGraphic(Painter& painter, const Affine2& toTarget, const Rect& rect, float alpha) {
   const Color c = FinalColor(alpha);
   // The outline fades with the groups and the state tint, not with the fill colour's alpha.
   Color oc = _outlineColor * stateTint();
