@@ -5,6 +5,7 @@
 #include <string>
 
 #include "anim/Animator.h"
+#include "app/PresentationBridge.h"
 #include "anim/AnimatorLibrary.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
@@ -16,7 +17,6 @@
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/CanvasGroup.h"
-#include "ui/CanvasRenderer.h"
 #include "ui/UIContext.h"
 #include "ui/UIEventSystem.h"
 #include "ui/UIImage.h"
@@ -107,7 +107,7 @@ BENCHMARK(BM_DrawGameUi)->Unit(benchmark::kMicrosecond);
 void BM_RenderGameUiHeadless(benchmark::State& state) {
   GameUi ui;
   auto* rs = ui.engine.AddSystem(std::make_unique<RenderSystem>(std::make_unique<HeadlessRenderer>(1280, 720)));
-  CanvasRenderer::Attach(*rs);
+  ui.engine.AddSystem(std::make_unique<PresentationBridge>(*rs));
   GameObject::Create("Main Camera")->AddComponent<Camera>();
   rs->RenderFrame();
   for (auto _ : state) {

@@ -30,8 +30,13 @@ inline bool Near(Image::Pixel p, int r, int g, int b, int tolerance = 8) {
 }
 
 inline std::string Describe(Image::Pixel p) {
-  return "(" + std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b) + "," +
-         std::to_string(p.a) + ")";
+  std::string out = "(";
+  for (int v : {p.r, p.g, p.b, p.a}) {
+    if (out.size() > 1) out += ',';
+    out += std::to_string(v);
+  }
+  out += ')';
+  return out;
 }
 
 // Reads a headless renderer's pixel at (x, y) from the bottom-left, y up (how the tests think).

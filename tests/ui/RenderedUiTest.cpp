@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestKit.h"
+#include "app/PresentationBridge.h"
 #include "core/GameObject.h"
 #include "render/Camera.h"
 #include "render/HeadlessRenderer.h"
@@ -8,7 +9,6 @@
 #include "render/ShapeRenderer.h"
 #include "render/TextCache.h"
 #include "ui/Canvas.h"
-#include "ui/CanvasRenderer.h"
 #include "ui/UIContext.h"
 #include "ui/UIImage.h"
 #include "ui/UIRect.h"
@@ -28,7 +28,7 @@ bool Near(Image::Pixel p, Color c, int tolerance = 10) {
 TEST(UiRendered, CanvasesDrawOverTheWorldInTheirPlaces) {
   UiWorld w;
   auto* rs = w.test().engine().AddSystem(std::make_unique<RenderSystem>(std::make_unique<HeadlessRenderer>(1280, 720)));
-  CanvasRenderer::Attach(*rs);
+  w.test().engine().AddSystem(std::make_unique<PresentationBridge>(*rs));
   GameObject* cam = GameObject::Create("Main Camera");
   cam->SetTag("MainCamera");
   cam->AddComponent<Camera>()->SetBackgroundColor({0, 0, 0, 1});
@@ -61,10 +61,10 @@ TEST(UiRendered, CanvasesDrawOverTheWorldInTheirPlaces) {
   EXPECT_EQ(w.ui().Raycast({1160, 600}), jump);
 }
 
-TEST(UiRendered, WorldCanvasesSortWithTheWorldsDrawables) {
+TEST(UiRendered, WorldCanvasesDrawAboveTheWorldsDrawables) {
   UiWorld w;
   auto* rs = w.test().engine().AddSystem(std::make_unique<RenderSystem>(std::make_unique<HeadlessRenderer>(320, 180)));
-  CanvasRenderer::Attach(*rs);
+  w.test().engine().AddSystem(std::make_unique<PresentationBridge>(*rs));
   GameObject::Create("Main Camera")->AddComponent<Camera>()->SetBackgroundColor({0, 0, 0, 1});
   GameObject* bush = GameObject::Create("Bush");
   auto* shape = bush->AddComponent<ShapeRenderer>();
@@ -73,28 +73,23 @@ TEST(UiRendered, WorldCanvasesSortWithTheWorldsDrawables) {
   shape->SetFillColor(green);
   shape->SetSortingLayerName("Foreground");
   GameObject* tag = GameObject::Create("Tag");
-  auto* canvas = tag->AddComponent<Canvas>();
-  canvas->SetRenderMode(CanvasRenderMode::WorldSpace);
+  tag->AddComponent<Canvas>()->SetRenderMode(CanvasRenderMode::WorldSpace);
   tag->AddComponent<UIRect>()->SetSizeDelta({200, 100});
   tag->transform().SetLocalScale({0.01f, 0.01f, 1});
   const Color red{0.9f, 0.2f, 0.2f, 1};
   tag->AddComponent<UIImage>()->SetColor(red);
-
+  w.Frame();
   Image img;
-  w.Frame();
   ASSERT_TRUE(rs->renderer()->ReadPixels(img));
-  EXPECT_TRUE(Near(img.At(160, 90), red));  // "UI" is above "Foreground"
-  canvas->SetSortingLayer("Default");
-  w.Frame();
-  ASSERT_TRUE(rs->renderer()->ReadPixels(img));
-  EXPECT_TRUE(Near(img.At(160, 90), green));
+  EXPECT_TRUE(Near(img.At(160, 90), red));     // the price tag is on top
+  EXPECT_TRUE(Near(img.At(160, 70), green));   // the bush shows around it
 }
 
 TEST(UiRendered, TextAndIconsShowInTheirRect) {
   if (TextCache::FindFont(false).empty()) GTEST_SKIP() << "no font on this machine";
   UiWorld w;
   auto* rs = w.test().engine().AddSystem(std::make_unique<RenderSystem>(std::make_unique<HeadlessRenderer>(1280, 720)));
-  CanvasRenderer::Attach(*rs);
+  w.test().engine().AddSystem(std::make_unique<PresentationBridge>(*rs));
   GameObject::Create("Main Camera")->AddComponent<Camera>()->SetBackgroundColor({0, 0, 0, 1});
   GameObject* canvas = w.MakeCanvas("Canvas");
   GameObject* label = GameObject::Create("Coins", canvas);

@@ -141,10 +141,8 @@ TEST(UiTextLayout, WrapsAtSpacesAndKeepsIconsInLine) {
   TextLayout::Options options;
   options.maxWidth = 200.0f;  // 20 characters of the fake 10-unit font
   options.sprites = &icons;
-  // Characters half the font size wide, lines 1.2 font sizes tall.
-  auto measure = [](std::string_view t, float size, bool) {
-    return Vector2{static_cast<float>(t.size()) * size * 0.5f, size * 1.2f};
-  };
+  FakeTextDrawer font;
+  auto measure = [&font](std::string_view t, float size, bool bold) { return font.Measure(t, size, bold); };
   RichStyle base = Base();
   base.size = 20.0f;  // characters 10 wide, lines 24 tall, icons 20 wide
   const auto layout = TextLayout::Build(RichText::Parse("Not Enough Coin <sprite=3> to buy it", base), options, measure);
@@ -167,8 +165,10 @@ TEST(UiTextLayout, WrapsAtSpacesAndKeepsIconsInLine) {
   EXPECT_EQ(two.lines[0].items.size(), 1u);
 }
 
-TEST(UiText, DrawsAlignedRunsThroughThePainter) {
+TEST(UiText, DrawsAlignedRunsThroughTheTextDrawer) {
   UiWorld w;
+  FakeTextDrawer font;
+  UIContext::SetTextDrawer(&font);
   SpriteAsset icons;
   icons.icons = {"coin"};
   SpriteAsset::Register("test_icons", icons);
@@ -183,15 +183,12 @@ TEST(UiText, DrawsAlignedRunsThroughThePainter) {
   text->SetAlignment(TextAlignment::MiddleRight);
   RecordingPainter p;
   canvas->GetComponent<Canvas>()->Draw(p);
-  ASSERT_EQ(p.texts.size(), 2u);
-  // Lines are 24 tall, characters 12 wide: "250 " (48) and a 20-unit icon make 68, the right
-  // end at the rect's right; the text's anchor is the middle of the one line, at the centre.
-  EXPECT_EQ(p.texts[0].text, "250");
-  EXPECT_NEAR(p.texts[0].at.x, 960 + 200 - 68, 1e-3f);
-  EXPECT_NEAR(p.texts[0].at.y, 540, 1e-3f);
-  EXPECT_FLOAT_EQ(p.texts[0].size, 24.0f);
-  EXPECT_NEAR(p.texts[0].color.b, kYellow.b, 1e-3f);
-  EXPECT_EQ(p.texts[1].text, " ");
+  ASSERT_EQ(font.calls.size(), 2u);
+  // The line is "250 " (40) and a 20-unit icon: 60 wide, its right end at the rect's right.
+  EXPECT_EQ(font.calls[0].text, "250");
+  EXPECT_NEAR(font.calls[0].at.x, 960 + 200 - 60, 1e-3f);
+  EXPECT_NEAR(font.calls[0].color.b, kYellow.b, 1e-3f);
+  EXPECT_EQ(font.calls[1].text, " ");
   EXPECT_FALSE(p.polygons.empty() && p.circles == 0);  // the coin icon was drawn
 
   // Auto-size shrinks a long text until it fits.

@@ -41,7 +41,6 @@ UiWorld::UiWorld() : _test(std::make_unique<TestEngine>(std::string(STICKRUN_SOU
 UiWorld::~UiWorld() {
   _test.reset();
   UIContext::Reset();
-  UIContext::SetScreenSize({1280, 720});  // the cameras' default
   SpriteAsset::Clear();
   AnimatorLibrary::Clear();
 }
@@ -78,12 +77,12 @@ Rect ScreenRect(const GameObject& obj) {
   const Canvas* c = r->canvas();
   Vector2 lo{1e9f, 1e9f};
   Vector2 hi{-1e9f, -1e9f};
-  for (Vector2 corner : {local.min(), local.max(), Vector2{local.x, local.max().y}, Vector2{local.max().x, local.y}}) {
+  for (Vector2 corner : {local.min(), local.max(), Vector2{local.xMin(), local.yMax()}, Vector2{local.xMax(), local.yMin()}}) {
     const Vector2 px = c ? c->TargetToScreen(m.Apply(corner)).value_or(Vector2{}) : corner;
     lo = {std::min(lo.x, px.x), std::min(lo.y, px.y)};
     hi = {std::max(hi.x, px.x), std::max(hi.y, px.y)};
   }
-  return Rect::FromMinMax(lo, hi);
+  return Rect::MinMax(lo, hi);
 }
 
 Vector2 ScreenCenter(const GameObject& obj) { return ScreenRect(obj).center(); }

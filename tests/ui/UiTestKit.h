@@ -9,7 +9,8 @@
 #include "core/ComponentRegistry.h"
 #include "core/SceneEvent.h"
 #include "render/Painter.h"
-#include "render/Rect.h"
+#include "core/Rect.h"
+#include "ui/TextDrawer.h"
 #include "ui/UIEventSystem.h"
 
 class Canvas;
@@ -45,26 +46,30 @@ class RecordingPainter final : public Painter {
     strokes.push_back({{points.begin(), points.end()}, color});
   }
   void FillCircle(Vector2, float, Color) override { ++circles; }
-  // Text: characters half the size (the line height) wide.
-  struct Text {
-    std::string text;
-    Vector2 at;
-    float size = 0.0f;
-    Color color;
-  };
-  std::vector<Text> texts;
-  void DrawText(std::string_view text, Vector2 at, float size, Color color, TextAlign, bool) override {
-    texts.push_back({std::string(text), at, size, color});
-  }
-  Vector2 MeasureText(std::string_view text, float size, bool) override {
-    return {static_cast<float>(text.size()) * size * 0.5f, size};
-  }
   void FillTriangles(std::span<const Vector2> points, std::span<const Color> colors) override {
     for (size_t i = 0; i + 2 < points.size(); i += 3) {
       polygons.push_back({{points[i], points[i + 1], points[i + 2]}, colors.empty() ? Color::white() : colors[0]});
     }
   }
   float TotalArea() const;
+};
+
+// Characters are half the font size wide; lines are 1.2 font sizes tall.
+class FakeTextDrawer final : public TextDrawer {
+ public:
+  struct Call {
+    std::string text;
+    Vector2 at;
+    float size = 0.0f;
+    Color color;
+  };
+  std::vector<Call> calls;
+  Vector2 Measure(std::string_view text, float size, bool) override {
+    return {static_cast<float>(text.size()) * size * 0.5f, size * 1.2f};
+  }
+  void Draw(Painter&, std::string_view text, Vector2 at, float size, bool, Color color) override {
+    calls.push_back({std::string(text), at, size, color});
+  }
 };
 
 // An engine with the UI and animator systems, a 1920×1080 screen and pointers fed by hand.

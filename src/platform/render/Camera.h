@@ -6,7 +6,7 @@
 #include "core/ComponentRegistry.h"
 #include "core/Vector2.h"
 #include "core/Vector3.h"
-#include "render/Rect.h"
+#include "core/Rect.h"
 #include "render/View.h"
 
 // An orthographic 2D camera: it shows the world around its object's x and y (plus the shake

@@ -146,7 +146,7 @@ void CameraController::Shake(int presetIndex) {
     std::string key = std::to_string(presetIndex);
     key.insert(key.begin(), '#');
     if (_reported.insert(key).second) {
-      Log::Warning("camera " + gameObject().path() + ": no shake preset number " + std::to_string(presetIndex));
+      Log::Warning("camera ", gameObject().path(), ": no shake preset number ", presetIndex);
     }
     return;
   }

@@ -6,7 +6,7 @@
 #include "core/Component.h"
 #include "render/Affine2.h"
 #include "render/Painter.h"
-#include "render/Rect.h"
+#include "core/Rect.h"
 
 // The base of everything the render system draws: a sorting layer (by name), an order in
 // that layer and a tint colour that multiplies every colour the drawable uses (alpha fades).

@@ -5,7 +5,7 @@
 #include "core/Color.h"
 #include "core/Vector2.h"
 #include "render/Affine2.h"
-#include "render/Rect.h"
+#include "core/Rect.h"
 
 // Horizontal placement of text relative to its anchor point.
 enum class TextAlign { Left, Center, Right };

@@ -7,7 +7,7 @@
 #include "core/RandomSource.h"
 #include "core/Vector2.h"
 #include "render/Affine2.h"
-#include "render/Rect.h"
+#include "core/Rect.h"
 
 class FieldVisitor;
 class Painter;

@@ -52,8 +52,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const WindowOptions& options, s
   }
   r->Attach(sdl);
   SDL_AddEventWatch(&SdlRenderer::WatchEvent, r.get());
-  Log::Info("render: window " + std::to_string(r->width()) + "x" + std::to_string(r->height()) + " pixels via " +
-            r->driverName());
+  Log::Info("render: window ", r->width(), "x", r->height(), " pixels via ", r->driverName());
   return r;
 }
 

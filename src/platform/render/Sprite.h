@@ -8,7 +8,7 @@
 #include "core/Vector2.h"
 #include "render/Affine2.h"
 #include "render/Painter.h"
-#include "render/Rect.h"
+#include "core/Rect.h"
 
 class SpriteLibrary;
 

@@ -4,7 +4,7 @@
 
 #include "core/Vector2.h"
 #include "render/Painter.h"
-#include "render/Rect.h"
+#include "core/Rect.h"
 
 // Turns shapes into triangles (consecutive triples of points appended to `out`). Pure
 // geometry: no colours, no output. `unitsPerPixel` (the size of one output pixel in the

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/Vector2.h"
 #include "render/Affine2.h"
-#include "render/Rect.h"
+#include "core/Rect.h"
 
 // Where a painter's units land on the output image. Output pixels have their origin at the
 // top-left corner with y down (the raster's own order); every kind of view has y up.

@@ -60,8 +60,6 @@ void Canvas::DeclareFields(FieldVisitor& v) {
   v.Field("matchWidthOrHeight", _matchWidthOrHeight);
   v.Field("sortOrder", _sortOrder);
   v.Field("spriteAsset", _spriteAsset);
-  v.Field("sortingLayer", _sortingLayer);
-  v.Field("orderInLayer", _orderInLayer);
 }
 
 void Canvas::OnEnable() { Registry().push_back(this); }
@@ -127,11 +125,6 @@ std::optional<Vector2> Canvas::TargetToScreen(Vector2 target) const {
 }
 
 Affine2 Canvas::CanvasToPixels() const { return Affine2::Scale({scaleFactor(), scaleFactor()}); }
-
-Affine2 Canvas::CanvasToScreen() const {
-  const float s = scaleFactor();
-  return {s, 0.0f, 0.0f, -s, 0.0f, UIContext::screenSize().y};
-}
 
 void Canvas::Walk(const std::function<bool(const UINode&)>& visit) const {
   if (!gameObject().activeInHierarchy()) return;

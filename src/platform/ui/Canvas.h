@@ -28,8 +28,7 @@ std::span<const char* const> EnumNamesOf(CanvasRenderMode);
 // to the edges stay at the edges). Canvas units have the origin at the lower-left corner, y up.
 //
 // A world-space canvas's own rect comes from its UIRect (size and pivot; 100×100 centred when
-// it has none); it sorts with the world's drawables by sortingLayer ("UI" by default, above the
-// other default layers) and orderInLayer. Elements are drawn in order: parents before children, earlier siblings first
+// it has none). Elements are drawn in order: parents before children, earlier siblings first
 // (later siblings are on top). Canvases are ordered by sortOrder, then by hierarchy order; a
 // canvas inside another is laid out as part of the outer one and its own settings are unused.
 class Canvas final : public Component {
@@ -47,12 +46,6 @@ class Canvas final : public Component {
   // The inline icon set of the canvas's texts (a SpriteAsset name).
   const std::string& spriteAsset() const { return _spriteAsset; }
   void SetSpriteAsset(std::string name) { _spriteAsset = std::move(name); }
-  // World space: where it sorts among the world's drawables (a sorting layer name and the
-  // order in it).
-  const std::string& sortingLayer() const { return _sortingLayer; }
-  void SetSortingLayer(std::string name) { _sortingLayer = std::move(name); }
-  int orderInLayer() const { return _orderInLayer; }
-  void SetOrderInLayer(int order) { _orderInLayer = order; }
 
   // Screen pixels per canvas unit (1 for world space).
   float scaleFactor() const;
@@ -67,9 +60,6 @@ class Canvas final : public Component {
   std::optional<Vector2> TargetToScreen(Vector2 target) const;
   // Screen space: canvas units → screen pixels with the origin at the lower-left, y up.
   Affine2 CanvasToPixels() const;
-  // Screen space: canvas units → screen pixels with the origin at the top-left, y down (the
-  // output's own order, as a render view takes it).
-  Affine2 CanvasToScreen() const;
 
   // Visits the elements in draw order, the canvas itself first; inactive objects are skipped,
   // and so is the subtree of a node for which `visit` returns false.
@@ -99,6 +89,4 @@ class Canvas final : public Component {
   float _matchWidthOrHeight = 1.0f;
   int _sortOrder = 0;
   std::string _spriteAsset = "default";
-  std::string _sortingLayer = "UI";
-  int _orderInLayer = 0;
 };

@@ -26,9 +26,8 @@ size_t CodePoints(std::string_view s) {
 
 }  // namespace
 
-Vector2 TextLayout::EstimateMeasure(std::string_view text, float fontSize, bool bold) {
-  const float line = fontSize * kLineHeight;
-  return {static_cast<float>(CodePoints(text)) * line * (bold ? 0.6f : 0.55f), line};
+Vector2 TextLayout::EstimateMeasure(std::string_view text, float size, bool bold) {
+  return {static_cast<float>(CodePoints(text)) * size * (bold ? 0.6f : 0.55f), size * 1.2f};
 }
 
 TextLayoutResult TextLayout::Build(const std::vector<RichRun>& runs, const Options& options, const Measure& measureIn) {

@@ -40,10 +40,8 @@ struct TextLayoutResult {
 // and places each piece. Words wider than the maximum stay whole on their own line.
 class TextLayout {
  public:
-  // Width and line-box height of a single line of text at a font size.
-  using Measure = std::function<Vector2(std::string_view text, float fontSize, bool bold)>;
-  // A line box is this many font sizes tall (the painter's text size is the line height).
-  static constexpr float kLineHeight = 1.2f;
+  // Width and line-box height of a single line of text.
+  using Measure = std::function<Vector2(std::string_view text, float size, bool bold)>;
 
   struct Options {
     float maxWidth = 0.0f;     // <= 0: no wrapping
@@ -52,7 +50,6 @@ class TextLayout {
   };
 
   static TextLayoutResult Build(const std::vector<RichRun>& runs, const Options& options, const Measure& measure);
-  // The estimate used without a painter (the painter's own default): 0.55 of the line height
-  // per character (0.6 bold).
-  static Vector2 EstimateMeasure(std::string_view text, float fontSize, bool bold);
+  // The estimate used when no font is bound: 0.55 em per character (0.6 bold), 1.2 em lines.
+  static Vector2 EstimateMeasure(std::string_view text, float size, bool bold);
 };

@@ -2,7 +2,7 @@
 #include <span>
 #include <vector>
 
-#include "render/Rect.h"
+#include "core/Rect.h"
 
 // How an image is partly shown: not at all (None = whole), from one side (Horizontal,
 // Vertical) or as a sweep around its centre (Radial360).

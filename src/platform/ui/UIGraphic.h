@@ -2,7 +2,7 @@
 #include "core/Color.h"
 #include "core/Component.h"
 #include "render/Affine2.h"
-#include "render/Rect.h"
+#include "core/Rect.h"
 
 class Painter;
 

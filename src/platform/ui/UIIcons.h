@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/Color.h"
-#include "render/Rect.h"
+#include "core/Rect.h"
 
 class Painter;
 

@@ -7,8 +7,10 @@
 #include "core/Mathf.h"
 #include "render/Painter.h"
 #include "ui/ClipPainter.h"
+#include "ui/SpriteDrawer.h"
 #include "ui/TransformPainter.h"
-#include "ui/UISprites.h"
+#include "ui/UIContext.h"
+#include "ui/UIIcons.h"
 
 REGISTER_COMPONENT(UIImage);
 
@@ -36,7 +38,14 @@ void UIImage::DeclareFields(FieldVisitor& v) {
 
 void UIImage::DrawWhole(Painter& p, const Rect& rect, Color c, Color outlineColor) {
   if (!_sprite.empty()) {
-    UISprites::Draw(p, _sprite, rect, c, _preserveAspect);
+    Rect box = rect;
+    if (_preserveAspect) {
+      const float side = std::min(std::fabs(rect.width), std::fabs(rect.height));
+      const Vector2 m = rect.center();
+      box = {m.x - side * 0.5f, m.y - side * 0.5f, side, side};
+    }
+    SpriteDrawer* drawer = UIContext::spriteDrawer();
+    if (!(drawer && drawer->Draw(p, _sprite, box, c))) UIIcons::Draw(p, _sprite, box, c);
     return;
   }
   std::vector<Vector2> outline_;

@@ -14,8 +14,8 @@ std::span<const char* const> EnumNamesOf(ImageShape);
 //   fillMethod/fillAmount/fillOrigin/fillClockwise  show only part of it (progress bars,
 //       curtains, timers); see UIGeometry for origins. The outline is drawn only when the
 //       image is shown whole.
-//   preserveAspect  a sprite keeps its proportions, centred (default); false stretches it to
-//       the rect (built-in icons stay square either way)
+//   preserveAspect  a sprite is drawn in the largest centred square (default); false hands the
+//       whole rect to the sprite drawer (built-in icons stay square either way)
 class UIImage final : public UIGraphic {
   COMPONENT(UIImage)
  public:

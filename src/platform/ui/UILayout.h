@@ -1,6 +1,6 @@
 #pragma once
 #include "render/Affine2.h"
-#include "render/Rect.h"
+#include "core/Rect.h"
 
 class Canvas;
 class GameObject;

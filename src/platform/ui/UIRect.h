@@ -3,7 +3,7 @@
 #include "core/ComponentRegistry.h"
 #include "core/Vector2.h"
 #include "render/Affine2.h"
-#include "render/Rect.h"
+#include "core/Rect.h"
 
 class Canvas;
 

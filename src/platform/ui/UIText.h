@@ -20,8 +20,8 @@ std::span<const char* const> EnumNamesOf(TextAlignment);
 //   wrap              break lines at spaces to fit the rect's width
 //   autoSize          shrink (down to fontSizeMin) until the text fits the rect
 //   outlineWidth/outlineColor, shadowOffset/shadowColor  readability over busy backgrounds
-// Text is measured and drawn by the painter (the renderer's font); the layout is kept while the
-// text and its settings stay the same.
+// Text is drawn through UIContext's text drawer; without one it is laid out with an estimate
+// and not drawn (icons still are).
 class UIText final : public UIGraphic {
   COMPONENT(UIText)
  public:
@@ -44,21 +44,20 @@ class UIText final : public UIGraphic {
 
   // The text without tags (what a player reads; icons left out).
   std::string plainText() const;
-  // The layout for a rect of `size` (cached while text, size and settings stay the same),
-  // measured by `measure` (in the element's units) or, without one, by an estimate.
+  // The layout for a rect of `size` (cached while text, size and settings stay the same).
   // `usedFontSize` gets the size chosen by auto-size (fontSize otherwise).
-  const TextLayoutResult& Layout(Vector2 size, float* usedFontSize = nullptr, Painter* measure = nullptr);
+  const TextLayoutResult& Layout(Vector2 size, float* usedFontSize = nullptr);
 
   void DrawGraphic(Painter& painter, const Affine2& toTarget, const Rect& rect, float alpha) override;
   void DeclareFields(FieldVisitor& v) override;
 
  private:
-  TextLayoutResult BuildLayout(float fontSize, Vector2 size, const TextLayout::Measure& measure) const;
+  TextLayoutResult BuildLayout(float fontSize, Vector2 size) const;
   const SpriteAsset* Sprites() const;
   // One pass over the laid-out items: with a fixed colour (shadow, outline: text only) or in
   // the runs' own colours with the icons.
-  void DrawItems(Painter& local, const Rect& rect, Vector2 offset, const std::optional<Color>& fixedColor,
-                 float groupAlpha);
+  void DrawItems(Painter& painter, const Affine2& toTarget, const Rect& rect, Vector2 offset,
+                 const std::optional<Color>& fixedColor, float groupAlpha);
 
   std::string _text;
   float _fontSize = 36.0f;
@@ -84,7 +83,7 @@ class UIText final : public UIGraphic {
     float lineSpacing = 1.0f, fontSizeMin = 0.0f;
     Color color;
     const SpriteAsset* sprites = nullptr;
-    bool measured = false;  // by a painter, not the estimate
+    const void* drawer = nullptr;
     bool operator==(const CacheKey&) const = default;
   };
   CacheKey _cacheKey;

@@ -4,7 +4,7 @@
 #include "core/Vector2.h"
 
 // An axis-aligned rectangle by its lower-left corner and size (y up), in whatever units its
-// user names.
+// user names (world units, pixels, canvas units).
 struct Rect {
   float x = 0.0f;
   float y = 0.0f;
@@ -14,14 +14,22 @@ struct Rect {
   constexpr Rect() = default;
   constexpr Rect(float x_, float y_, float w_, float h_) : x(x_), y(y_), width(w_), height(h_) {}
   static constexpr Rect FromMinMax(Vector2 mn, Vector2 mx) { return {mn.x, mn.y, mx.x - mn.x, mx.y - mn.y}; }
+  static constexpr Rect MinMax(Vector2 mn, Vector2 mx) { return FromMinMax(mn, mx); }
   static constexpr Rect FromCenter(Vector2 c, Vector2 size) {
     return {c.x - size.x * 0.5f, c.y - size.y * 0.5f, size.x, size.y};
   }
 
+  constexpr float xMin() const { return x; }
+  constexpr float yMin() const { return y; }
+  constexpr float xMax() const { return x + width; }
+  constexpr float yMax() const { return y + height; }
+  // The point at fractions (u, v) of the rectangle: (0, 0) lower-left, (1, 1) upper-right.
+  constexpr Vector2 PointAt(Vector2 uv) const { return {x + width * uv.x, y + height * uv.y}; }
   constexpr Vector2 min() const { return {x, y}; }
   constexpr Vector2 max() const { return {x + width, y + height}; }
   constexpr Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
   constexpr Vector2 size() const { return {width, height}; }
+  // Edges count as inside.
   constexpr bool Contains(Vector2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
   constexpr bool Overlaps(const Rect& o) const {
     return x <= o.x + o.width && o.x <= x + width && y <= o.y + o.height && o.y <= y + height;
