@@ -1,11 +1,19 @@
 #include "player/KeyboardControls.h"
 
+#include "core/FieldVisitor.h"
 #include "core/GameObject.h"
 #include "game/Const.h"
+#include "game/GameController.h"
 #include "input/Input.h"
 #include "player/StickmanCtrl.h"
+#include "ui/Button.h"
 
 REGISTER_COMPONENT(KeyboardControls);
+
+void KeyboardControls::DeclareFields(FieldVisitor& v) {
+  v.Field("_pauseButton", _pauseButton);
+  v.Field("_continueButton", _continueButton);
+}
 
 void KeyboardControls::Update() {
   const float axis = Input::GetAxisRaw("Horizontal");
@@ -18,6 +26,7 @@ void KeyboardControls::Update() {
     _sentAxis = axis;
   }
   if (Input::GetGamepadButtonDown(GamepadButton::South)) Jump();
+  if (Input::GetKeyDown(KeyCode::Escape) || Input::GetGamepadButtonDown(GamepadButton::Start)) TogglePause();
 }
 
 void KeyboardControls::OnDisable() {
@@ -37,13 +46,36 @@ StickmanCtrl* KeyboardControls::Hero() {
 }
 
 void KeyboardControls::Move(float axis) {
-  if (StickmanCtrl* hero = Hero()) hero->OnControllMove(axis);
+  if (GameController* game = GameController::Instance()) {
+    game->OnControllMove(axis);
+  } else if (StickmanCtrl* hero = Hero()) {
+    hero->OnControllMove(axis);
+  }
 }
 
 void KeyboardControls::Stop() {
-  if (StickmanCtrl* hero = Hero()) hero->OnStop();
+  if (GameController* game = GameController::Instance()) {
+    game->OnControllStop();
+  } else if (StickmanCtrl* hero = Hero()) {
+    hero->OnStop();
+  }
 }
 
 void KeyboardControls::Jump() {
-  if (StickmanCtrl* hero = Hero()) hero->OnClickJump();
+  if (GameController* game = GameController::Instance()) {
+    game->OnClickJump();
+  } else if (StickmanCtrl* hero = Hero()) {
+    hero->OnClickJump();
+  }
+}
+
+void KeyboardControls::TogglePause() {
+  // The pause panel (and its continue button) shows only while paused; the pause button stays.
+  if (!Press(_continueButton.get())) Press(_pauseButton.get());
+}
+
+bool KeyboardControls::Press(Button* button) {
+  if (!button || !button->isActiveAndEnabled() || !button->IsInteractable()) return false;
+  button->onClick().Invoke();
+  return true;
 }

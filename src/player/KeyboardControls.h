@@ -3,20 +3,27 @@
 #include "core/ComponentRegistry.h"
 #include "core/Handle.h"
 
+class Button;
 class StickmanCtrl;
 
-// The desktop controls of a level: the arrow keys and A/D (and a gamepad's left stick or d-pad)
-// move, a gamepad's bottom face button jumps. They act like the on-screen controls: a new
-// direction is a press of a move control (OnControllMove with the axis: ±1 for keys and
-// d-pad, the stick's value), letting go is its release (OnControllStop), and the face button is
-// the jump control (OnClickJump, which needs ground). W and space are read by the hero itself.
+// The desktop controls: the arrow keys and A/D (and a gamepad's left stick or d-pad) move, a
+// gamepad's bottom face button jumps, Escape (or the gamepad's Start) presses the continue button
+// while the pause panel shows, else the pause button. The moves act like the on-screen controls: a
+// new direction is a press of a move control (axis ±1 for keys and d-pad, the stick's value), no
+// direction its release, the face button the jump control (which needs ground). W and space are
+// read by the hero itself.
 //
-// The calls go to the hero of the scene (this object's StickmanCtrl, else the object tagged
-// "Player"); nothing happens while there is none.
+// The calls go through the game controller's relay when there is a game controller, else
+// straight to the scene's hero (this object's StickmanCtrl, or the object tagged "Player");
+// nothing happens while neither is there.
+//
+// Scene fields (optional): "_pauseButton", "_continueButton".
 class KeyboardControls : public Component {
   COMPONENT(KeyboardControls)
 
  public:
+  void DeclareFields(FieldVisitor& v) override;
+
   // The last move value passed on (0 = released).
   float sentAxis() const { return _sentAxis; }
 
@@ -29,7 +36,12 @@ class KeyboardControls : public Component {
   void Move(float axis);
   void Stop();
   void Jump();
+  void TogglePause();
+  // Clicks `button` as a tap would when it is shown and can be pressed.
+  static bool Press(Button* button);
 
+  Handle<Button> _pauseButton;
+  Handle<Button> _continueButton;
   Handle<StickmanCtrl> _hero;
   float _sentAxis = 0.0f;
 };

@@ -16,6 +16,7 @@
 #include "core/Time.h"
 #include "core/Transform.h"
 #include "game/Const.h"
+#include "game/GameController.h"
 #include "game/Keywords.h"
 #include "game/Layers.h"
 #include "game/SaveKeys.h"
@@ -743,11 +744,32 @@ void StickmanCtrl::SetOpenDoor(Transform* door) { _openDoor.Reset(door); }
 // ---------------------------------------------------------------------------------------------
 // The game around the hero
 
-int StickmanCtrl::SelectedHeroId() const { return SaveKeys::HeroSelected().Get(); }
+int StickmanCtrl::SelectedHeroId() const {
+  // A try skin handed over by the end-of-level panel wins over the selected hero.
+  if (const GameController* game = GameController::Instance(); game && game->HasTrySkin()) return game->TrySkinID();
+  return SaveKeys::HeroSelected().Get();
+}
 
-void StickmanCtrl::RegisterWithGameController() {}
+void StickmanCtrl::RegisterWithGameController() {
+  GameController* game = GameController::Instance();
+  if (!game) return;
+  // The controller outlives the level: its stored handlers must not outlive this hero.
+  Handle<StickmanCtrl> self(this);
+  game->OnSetEvent(
+      [self](float axis) {
+        if (StickmanCtrl* hero = self.get()) hero->OnControllMove(axis);
+      },
+      [self] {
+        if (StickmanCtrl* hero = self.get()) hero->OnStop();
+      },
+      [self] {
+        if (StickmanCtrl* hero = self.get()) hero->OnClickJump();
+      });
+}
 
-void StickmanCtrl::ReportEndOfLevel() {}
+void StickmanCtrl::ReportEndOfLevel() {
+  if (GameController* game = GameController::Instance()) game->OnShowEndGame(_countCoin);
+}
 
 void StickmanCtrl::PlaySound(SoundType type) { (void)type; }
 

@@ -9,7 +9,7 @@ namespace {
 
 std::string FlatLevel() {
   return HeroWorld::Box("Ground", 20, -0.5f, 80, 1) + "," + HeroWorld::Start(0, 0) + "," + HeroWorld::Camera() + "," +
-         HeroWorld::Hero();
+         HeroWorld::Keys() + "," + HeroWorld::Hero();
 }
 
 TEST(InputMgrRelay, DoesNothingBeforeAHeroAndReachesTheNewHeroAfterAReload) {

@@ -70,6 +70,8 @@ class HeroWorld {
   static std::string Hero() {
     return R"({"prefab": "Hero", "override": {"": {"StickmanCtrl": {"_openDoor": "/Start"}}}})";
   }
+  // The desktop controls, as the boot scene has them.
+  static std::string Keys() { return R"({"name": "Keys", "components": [{"type": "KeyboardControls"}]})"; }
   static std::string Camera() {
     return R"({"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera"}]})";
   }
