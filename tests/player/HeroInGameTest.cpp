@@ -6,6 +6,7 @@
 
 #include "GameHarness.h"
 #include "HeroWorld.h"
+#include "core/StateDump.h"
 #include "core/Time.h"
 #include "game/GameController.h"
 #include "game/State.h"
@@ -62,6 +63,17 @@ TEST_F(HeroInGame, TheGameControllerRelaysTheControlsToTheHero) {
   EXPECT_EQ(Hero()->MyState(), State::Idle);
   game->OnClickJump();
   EXPECT_EQ(Hero()->MyState(), State::Jump);
+}
+
+TEST_F(HeroInGame, TheStateDumpShowsTheHero) {
+  GameController::Instance()->OnControllMove(-1.0f);
+  h.Frames(30);
+  const nlohmann::json hero = StateDump::Collect()["hero"];
+  EXPECT_EQ(hero["state"], "Move");
+  EXPECT_EQ(hero["facing"], "left");
+  EXPECT_NEAR(hero["velocity"][0].get<float>(), -5.25f, 1e-4f);
+  EXPECT_EQ(hero["scale"][0].get<float>(), 1.0f);
+  EXPECT_EQ(hero["onGround"], true);
 }
 
 TEST_F(HeroInGame, OnScreenButtonsSteerTheHero) {
