@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
   std::string out = argc > 1 ? argv[1] : std::string(STICKRUN_SOURCE_DIR) + "/assets/skeletons/hero.json";
   nlohmann::ordered_json file;
   file["skeleton"] = {{"name", "hero"}, {"format", 1}, {"generator", "tools/skelgen"}};
-  HeroLook::Write(file);
+  if (!HeroLook::Write(file)) return 1;
   nlohmann::ordered_json animations = nlohmann::ordered_json::object();
   for (const AnimBuilder& a : HeroAnimations::All()) animations[a.name()] = a.ToJson();
   file["animations"] = animations;

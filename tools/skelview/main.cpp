@@ -4,13 +4,16 @@
 //   skelview <skeleton.json> <animation> <out.png> [options]
 //   skelview <skeleton.json> --all <out-dir> [options]
 // options: --frames N (8)  --cols C (8)  --ppu PIXELS_PER_UNIT (110)  --skin NAME  --flip
+//          --skins NAME,NAME,...  --time T (0)
 //
 // A sheet shows N frames from the start to the end of the animation, each posed from a fresh
-// state at its time (no crossfade), over a ground line at y = 0.
+// state at its time (no crossfade), over a ground line at y = 0. With --skins it shows one
+// cell per skin instead, each posed at time T and labelled with the skin's name.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -32,14 +35,36 @@ struct Options {
   float ppu = 110.0f;
   std::string skin;
   bool flip = false;
+  std::vector<std::string> skins;  // a skin sheet when not empty
+  float time = 0.0f;
 };
+
+// One cell of a sheet: a skin (empty: the options' skin) posed at a time.
+struct Cell {
+  std::string skin;
+  float time = 0.0f;
+  std::string label;
+};
+
+std::vector<std::string> SplitList(const std::string& list) {
+  std::vector<std::string> items;
+  size_t start = 0;
+  while (start <= list.size()) {
+    size_t comma = list.find(',', start);
+    if (comma == std::string::npos) comma = list.size();
+    if (comma > start) items.push_back(list.substr(start, comma - start));
+    start = comma + 1;
+  }
+  return items;
+}
 
 constexpr int kSuper = 2;  // supersampling factor for smoother edges
 
 std::unique_ptr<Skeleton> PoseAt(const std::shared_ptr<const SkeletonData>& data, const Animation& anim, float t,
-                                 const Options& o) {
+                                 const Options& o, const std::string& skin = "") {
   auto skeleton = std::make_unique<Skeleton>(data);
-  if (!o.skin.empty()) skeleton->SetSkin(std::string_view(o.skin));
+  const std::string& wear = skin.empty() ? o.skin : skin;
+  if (!wear.empty()) skeleton->SetSkin(std::string_view(wear));
   skeleton->SetSlotsToSetupPose();
   skeleton->SetFlipX(o.flip);
   AnimationState state(data);
@@ -72,11 +97,25 @@ void Text(SDL_Surface* target, TTF_Font* font, const std::string& s, int x, int 
   SDL_FreeSurface(text);
 }
 
+std::vector<Cell> Cells(const Animation& anim, const Options& o) {
+  std::vector<Cell> cells;
+  if (!o.skins.empty()) {
+    for (const std::string& skin : o.skins) cells.push_back({skin, std::min(o.time, anim.duration()), skin});
+    return cells;
+  }
+  for (float t : FrameTimes(anim, o.frames)) {
+    char label[32];
+    std::snprintf(label, sizeof label, "%.2f", t);
+    cells.push_back({"", t, label});
+  }
+  return cells;
+}
+
 bool RenderSheet(const std::shared_ptr<const SkeletonData>& data, const Animation& anim, const std::string& out,
                  const Options& o, TTF_Font* font) {
-  std::vector<float> times = FrameTimes(anim, o.frames);
+  std::vector<Cell> cells = Cells(anim, o);
   BoundsPainter bounds;
-  for (float t : times) PoseAt(data, anim, t, o)->Draw(bounds);
+  for (const Cell& c : cells) PoseAt(data, anim, c.time, o, c.skin)->Draw(bounds);
   bounds.FillCircle({0, 0}, 0.5f, Color::white());  // always show the origin and some ground
   bounds.FillCircle({0, 1.7f}, 0.1f, Color::white());
   const float margin = 0.15f;
@@ -84,8 +123,8 @@ bool RenderSheet(const std::shared_ptr<const SkeletonData>& data, const Animatio
   float hUnits = bounds.maxY - bounds.minY + 2 * margin;
   int cellW = static_cast<int>(std::ceil(wUnits * o.ppu));
   int cellH = static_cast<int>(std::ceil(hUnits * o.ppu)) + 18;
-  int cols = std::max(1, std::min(o.cols, static_cast<int>(times.size())));
-  int rows = (static_cast<int>(times.size()) + cols - 1) / cols;
+  int cols = std::max(1, std::min(o.cols, static_cast<int>(cells.size())));
+  int rows = (static_cast<int>(cells.size()) + cols - 1) / cols;
   const int header = 26;
   int width = cols * cellW;
   int height = header + rows * cellH;
@@ -101,7 +140,7 @@ bool RenderSheet(const std::shared_ptr<const SkeletonData>& data, const Animatio
   SDL_SetRenderDrawColor(r, 236, 241, 247, 255);
   SDL_RenderClear(r);
   SdlPainter painter(r, 0, 0, o.ppu * kSuper, height * kSuper);
-  for (size_t i = 0; i < times.size(); ++i) {
+  for (size_t i = 0; i < cells.size(); ++i) {
     int col = static_cast<int>(i) % cols;
     int row = static_cast<int>(i) / cols;
     // World origin of this cell so that the union of bounds fits.
@@ -116,7 +155,7 @@ bool RenderSheet(const std::shared_ptr<const SkeletonData>& data, const Animatio
     painter.StrokePolyline(ground, 0.02f, Color(0.55f, 0.6f, 0.68f, 1), false);
     const Vector2 axis[2] = {{0, 0}, {0, 1.6f}};
     painter.StrokePolyline(axis, 0.008f, Color(0.7f, 0.74f, 0.8f, 1), false);
-    PoseAt(data, anim, times[i], o)->Draw(painter);
+    PoseAt(data, anim, cells[i].time, o, cells[i].skin)->Draw(painter);
   }
   SDL_RenderPresent(r);
   SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
@@ -125,12 +164,10 @@ bool RenderSheet(const std::shared_ptr<const SkeletonData>& data, const Animatio
   std::snprintf(title, sizeof title, "%s   %.2f s   %zu events", anim.name().c_str(), anim.duration(),
                 anim.events().size());
   Text(small, font, title, 8, 4, {30, 34, 48, 255});
-  for (size_t i = 0; i < times.size(); ++i) {
+  for (size_t i = 0; i < cells.size(); ++i) {
     int col = static_cast<int>(i) % cols;
     int row = static_cast<int>(i) / cols;
-    char label[32];
-    std::snprintf(label, sizeof label, "%.2f", times[i]);
-    Text(small, font, label, col * cellW + 4, header + (row + 1) * cellH - 17, {80, 88, 104, 255});
+    Text(small, font, cells[i].label, col * cellW + 4, header + (row + 1) * cellH - 17, {80, 88, 104, 255});
   }
   bool ok = IMG_SavePNG(small, out.c_str()) == 0;
   if (!ok) std::fprintf(stderr, "skelview: cannot write %s: %s\n", out.c_str(), SDL_GetError());
@@ -152,7 +189,7 @@ int main(int argc, char** argv) {
   if (argc < 3) {
     std::fprintf(stderr,
                  "usage: skelview <skeleton.json> --list | <animation> <out.png> | --all <out-dir> "
-                 "[--frames N] [--cols C] [--ppu P] [--skin NAME] [--flip]\n");
+                 "[--frames N] [--cols C] [--ppu P] [--skin NAME] [--flip] [--skins A,B,...] [--time T]\n");
     return 2;
   }
   std::string error;
@@ -189,6 +226,10 @@ int main(int argc, char** argv) {
       o.skin = next();
     } else if (a == "--flip") {
       o.flip = true;
+    } else if (a == "--skins") {
+      o.skins = SplitList(next());
+    } else if (a == "--time") {
+      o.time = static_cast<float>(std::max(0.0, std::atof(next())));
     } else {
       std::fprintf(stderr, "skelview: unknown option %s\n", a.c_str());
       return 2;
