@@ -4,11 +4,13 @@
 //   skelview <skeleton.json> <animation> <out.png> [options]
 //   skelview <skeleton.json> --all <out-dir> [options]
 // options: --frames N (8)  --cols C (8)  --ppu PIXELS_PER_UNIT (110)  --skin NAME  --flip
-//          --skins NAME,NAME,...  --time T (0)
+//          --skins NAME,NAME,...  --anims NAME,NAME,...  --time T (0)  --fit
 //
 // A sheet shows N frames from the start to the end of the animation, each posed from a fresh
 // state at its time (no crossfade), over a ground line at y = 0. With --skins it shows one
-// cell per skin instead, each posed at time T and labelled with the skin's name.
+// cell per skin instead, each posed at time T and labelled with the skin's name; --anims
+// gives each of those cells its own animation (one per skin, in order). Cells show
+// at least the space of a standing hero, unless --fit frames only what is drawn (small pets).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -36,11 +38,14 @@ struct Options {
   std::string skin;
   bool flip = false;
   std::vector<std::string> skins;  // a skin sheet when not empty
+  std::vector<std::string> anims;  // one per skin, or empty: the sheet's animation
   float time = 0.0f;
+  bool fit = false;
 };
 
-// One cell of a sheet: a skin (empty: the options' skin) posed at a time.
+// One cell of a sheet: a skin (empty: the options' skin) posed by an animation at a time.
 struct Cell {
+  const Animation* anim = nullptr;
   std::string skin;
   float time = 0.0f;
   std::string label;
@@ -97,27 +102,41 @@ void Text(SDL_Surface* target, TTF_Font* font, const std::string& s, int x, int 
   SDL_FreeSurface(text);
 }
 
-std::vector<Cell> Cells(const Animation& anim, const Options& o) {
+std::vector<Cell> Cells(const SkeletonData& data, const Animation& anim, const Options& o) {
   std::vector<Cell> cells;
   if (!o.skins.empty()) {
-    for (const std::string& skin : o.skins) cells.push_back({skin, std::min(o.time, anim.duration()), skin});
+    for (size_t i = 0; i < o.skins.size(); ++i) {
+      const Animation* a = &anim;
+      if (i < o.anims.size()) {
+        a = data.FindAnimation(o.anims[i]);
+        if (!a) {
+          std::fprintf(stderr, "skelview: no animation named \"%s\"\n", o.anims[i].c_str());
+          a = &anim;
+        }
+      }
+      cells.push_back({a, o.skins[i], std::min(o.time, a->duration()), o.skins[i]});
+    }
     return cells;
   }
   for (float t : FrameTimes(anim, o.frames)) {
     char label[32];
     std::snprintf(label, sizeof label, "%.2f", t);
-    cells.push_back({"", t, label});
+    cells.push_back({&anim, "", t, label});
   }
   return cells;
 }
 
 bool RenderSheet(const std::shared_ptr<const SkeletonData>& data, const Animation& anim, const std::string& out,
                  const Options& o, TTF_Font* font) {
-  std::vector<Cell> cells = Cells(anim, o);
+  std::vector<Cell> cells = Cells(*data, anim, o);
   BoundsPainter bounds;
-  for (const Cell& c : cells) PoseAt(data, anim, c.time, o, c.skin)->Draw(bounds);
-  bounds.FillCircle({0, 0}, 0.5f, Color::white());  // always show the origin and some ground
-  bounds.FillCircle({0, 1.7f}, 0.1f, Color::white());
+  for (const Cell& c : cells) PoseAt(data, *c.anim, c.time, o, c.skin)->Draw(bounds);
+  if (o.fit) {
+    bounds.FillCircle({0, 0}, 0.05f, Color::white());  // the origin
+  } else {
+    bounds.FillCircle({0, 0}, 0.5f, Color::white());  // always show the origin and some ground
+    bounds.FillCircle({0, 1.7f}, 0.1f, Color::white());
+  }
   const float margin = 0.15f;
   float wUnits = bounds.maxX - bounds.minX + 2 * margin;
   float hUnits = bounds.maxY - bounds.minY + 2 * margin;
@@ -155,14 +174,18 @@ bool RenderSheet(const std::shared_ptr<const SkeletonData>& data, const Animatio
     painter.StrokePolyline(ground, 0.02f, Color(0.55f, 0.6f, 0.68f, 1), false);
     const Vector2 axis[2] = {{0, 0}, {0, 1.6f}};
     painter.StrokePolyline(axis, 0.008f, Color(0.7f, 0.74f, 0.8f, 1), false);
-    PoseAt(data, anim, cells[i].time, o, cells[i].skin)->Draw(painter);
+    PoseAt(data, *cells[i].anim, cells[i].time, o, cells[i].skin)->Draw(painter);
   }
   SDL_RenderPresent(r);
   SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_SoftStretchLinear(big, nullptr, small, nullptr);
   char title[256];
-  std::snprintf(title, sizeof title, "%s   %.2f s   %zu events", anim.name().c_str(), anim.duration(),
-                anim.events().size());
+  if (o.anims.empty()) {
+    std::snprintf(title, sizeof title, "%s   %.2f s   %zu events", anim.name().c_str(), anim.duration(),
+                  anim.events().size());
+  } else {
+    std::snprintf(title, sizeof title, "each skin in its own animation, at %.2f s", o.time);
+  }
   Text(small, font, title, 8, 4, {30, 34, 48, 255});
   for (size_t i = 0; i < cells.size(); ++i) {
     int col = static_cast<int>(i) % cols;
@@ -189,7 +212,7 @@ int main(int argc, char** argv) {
   if (argc < 3) {
     std::fprintf(stderr,
                  "usage: skelview <skeleton.json> --list | <animation> <out.png> | --all <out-dir> "
-                 "[--frames N] [--cols C] [--ppu P] [--skin NAME] [--flip] [--skins A,B,...] [--time T]\n");
+                 "[--frames N] [--cols C] [--ppu P] [--skin NAME] [--flip] [--skins A,B,...] [--anims A,B,...] [--time T] [--fit]\n");
     return 2;
   }
   std::string error;
@@ -228,6 +251,10 @@ int main(int argc, char** argv) {
       o.flip = true;
     } else if (a == "--skins") {
       o.skins = SplitList(next());
+    } else if (a == "--anims") {
+      o.anims = SplitList(next());
+    } else if (a == "--fit") {
+      o.fit = true;
     } else if (a == "--time") {
       o.time = static_cast<float>(std::max(0.0, std::atof(next())));
     } else {
