@@ -398,7 +398,7 @@ PetBuilder Fox() {
 
   p.Animation("Idle", 2.4f)
       .Wave("body", Ch::ScaleY, 0.02f, 2, 0.0f, 1.0f)
-      .Wave("tail", Ch::Rotate, 10, 1)
+      .Wave("tail", Ch::Rotate, 15, 1)
       .Rotate("earF", {{0.0f, 0}, {1.5f, 0}, {1.6f, -15}, {1.75f, 0}, {2.4f, 0}})
       .Wave("head", Ch::Rotate, 3, 1, 0.25f)
       .Blink("eye", 0.9f);
