@@ -7,12 +7,15 @@
 #include "core/GameObject.h"
 #include "core/SceneBuilder.h"
 #include "core/SceneManager.h"
+#include "physics/PhysicsSettings.h"
 #include "game/Const.h"
 #include "game/Tags.h"
 
 std::vector<std::string> LevelChecker::CheckAll(const std::string& assetsDir, const Options& options) {
   std::vector<std::string> problems;
   SceneManager::SetAssetsDir(assetsDir);
+  // Scene files name layers that the project's physics settings declare.
+  PhysicsSettings::LoadFile(PhysicsSettings::DefaultPath()).ApplyLayerNames();
   const std::string dir = FileSystem::Join(assetsDir, "scenes");
   std::set<std::string> names;
   std::error_code ec;

@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+
+class Renderer;
 
 class Engine;
 
@@ -10,5 +13,7 @@ class EngineSetup {
   struct Settings {
     bool headless = true;
   };
+  // The render system starts without a renderer (nothing is drawn; the transition and
+  // particles still advance): give it one with RenderSystem::SetRenderer.
   static void AddStandardSystems(Engine& engine, const Settings& settings);
 };

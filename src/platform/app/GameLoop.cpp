@@ -18,6 +18,13 @@
 #include "core/Time.h"
 #include "app/EngineSetup.h"
 #include "input/InputSystem.h"
+#include "input/SdlInput.h"
+#include "physics/PhysicsDebugDraw.h"
+#include "render/HeadlessRenderer.h"
+#include "render/RenderSystem.h"
+#include "render/SdlRenderer.h"
+#include <SDL.h>
+#include <thread>
 #include "store/DataFolder.h"
 #include "store/PlayerPrefs.h"
 #include "store/SettingsStore.h"
@@ -122,15 +129,69 @@ int GameLoop::Run(const Options& o, const Hooks& hooks) {
     if (!o.record.empty()) input->StartRecording();
     EngineSetup::AddStandardSystems(engine, {o.headless});
     if (hooks.storeReady) hooks.storeReady(o);
+
+    // The renderer: a window, or an offscreen image when a headless run takes a screenshot.
+    RenderSystem* render = engine.GetSystem<RenderSystem>();
+    SdlRenderer* window = nullptr;
+    if (!o.headless) {
+      WindowOptions wo;
+      wo.width = o.width;
+      wo.height = o.height;
+      wo.fullscreen = o.fullscreen;
+      std::string error;
+      auto sdl = SdlRenderer::Create(wo, error);
+      if (!sdl) {
+        PlayerPrefs::SetStore(nullptr);
+        return Fail("cannot open a window: " + error + " (use --headless)");
+      }
+      window = sdl.get();
+      render->SetRenderer(std::move(sdl));
+      auto backend = std::make_unique<SdlInput>(input->input());
+      backend->SetPointerScale(window->pixelScale(), window->pixelScale());
+      backend->SetPauseHandler([&engine](bool paused) { engine.SendApplicationPause(paused); });
+      backend->SetQuitHandler([] { Application::Quit(); });
+      input->SetBackend(std::move(backend));
+    } else if (!o.screenshot.empty()) {
+      render->SetRenderer(std::make_unique<HeadlessRenderer>(o.width, o.height));
+    }
+
     if (!engine.scenes().LoadSceneNow(startScene)) {
       status = Fail(engine.scenes().lastError());
     } else {
       long long frame = 0;
       const long long frames = o.frames >= 0 ? o.frames : replayEnd ? *replayEnd : (o.headless ? 0 : -1);
+      auto last = std::chrono::steady_clock::now();
+      bool shot = false;
+      auto takeShot = [&] {
+        if (shot || o.screenshot.empty() || !render->renderer()) return;
+        shot = true;
+        if (!render->renderer()->SaveScreenshot(o.screenshot)) status = Fail("cannot write the screenshot '" + o.screenshot + "'");
+      };
       while ((frames < 0 || frame < frames) && !Application::quitRequested()) {
-        engine.Frame(kHeadlessFrame);
+        double dt = kHeadlessFrame;
+        if (!o.headless) {
+          // Real time, capped so a stall (a dragged window) does not jump the game ahead.
+          auto now = std::chrono::steady_clock::now();
+          dt = std::min(0.1, std::chrono::duration<double>(now - last).count());
+          last = now;
+          if (Application::neverSleep()) SDL_DisableScreenSaver(); else SDL_EnableScreenSaver();
+        }
+        engine.Frame(dt);
         ++frame;
+        if (!o.headless) {
+          if (Input::GetKeyDown(KeyCode::F3)) PhysicsDebugDraw::Toggle();
+          // While minimised the loop idles instead of spinning.
+          if (window && window->minimized()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+          const int fps = Application::targetFrameRate();
+          if (fps > 0) {
+            const auto frameEnd = last + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                             std::chrono::duration<double>(1.0 / fps));
+            if (frameEnd > std::chrono::steady_clock::now()) std::this_thread::sleep_until(frameEnd);
+          }
+        }
+        if (o.screenshotFrame >= 0 && frame == o.screenshotFrame) takeShot();
       }
+      takeShot();
       if (!o.record.empty() && input->recorder() && !input->recorder()->WriteFile(o.record, static_cast<int>(frame))) {
         status = Fail("cannot write the recording '" + o.record + "'");
       }
@@ -145,5 +206,6 @@ int GameLoop::Run(const Options& o, const Hooks& hooks) {
   StateDump::AddSection("prefs", nullptr);
   PlayerPrefs::SetStore(nullptr);
   Log::CloseFile();
+  SDL_Quit();
   return status;
 }

@@ -1,0 +1,478 @@
+#include "game/GameController.h"
+
+#include <cmath>
+#include <limits>
+
+#include "anim/Animator.h"
+#include "core/Application.h"
+#include "core/Engine.h"
+#include "core/FieldVisitor.h"
+#include "core/GameObject.h"
+#include "core/LocalClock.h"
+#include "core/StateDump.h"
+#include "core/Time.h"
+#include "game/SaveKeys.h"
+#include "render/FishEyeTransition.h"
+#include "services/Analytics.h"
+#include "services/RemoteCtrl.h"
+#include "ui/Button.h"
+#include "ui/Slider.h"
+#include "ui/UIImage.h"
+#include "ui/UIText.h"
+
+REGISTER_COMPONENT(GameController);
+
+namespace {
+// The loading curtain's timings, in game seconds.
+constexpr float kCurtainClose = 0.5f;
+constexpr float kCurtainFigures = 0.3f;
+constexpr float kCurtainHold = 1.0f;
+constexpr float kCurtainOpen = 0.5f;
+constexpr float kCurtainGone = 1.0f;
+}  // namespace
+
+GameController::~GameController() {
+  if (_instance == this) _instance = nullptr;
+}
+
+void GameController::DeclareFields(FieldVisitor& v) {
+  v.Field("_totalLevel", _totalLevel);
+  v.Field("_uiMenu", _uiMenu);
+  v.Field("_uiController", _uiController);
+  v.Field("_pnEndgame", _pnEndgame);
+  v.Field("_imgBGLoading", _imgBGLoading);
+  v.Field("_objCharacter", _objCharacter);
+  v.Field("_objGear", _objGear);
+  v.Field("_slideLoading", _slideLoading);
+  v.Field("_animGuide", _animGuide);
+  v.Field("_txtGuide", _txtGuide);
+  v.Field("_txtCoin", _txtCoin);
+  v.Field("_txtLevelMain", _txtLevelMain);
+  v.Field("_txtLevel", _txtLevel);
+  v.Field("_animPause", _animPause);
+  v.Field("_pnShop", _pnShop);
+  v.Field("_pnHeroes", _pnHeroes);
+  v.Field("_panelSpin", _panelSpin);
+  v.Field("_panelDailyReward", _panelDailyReward);
+  v.Field("_pnGift", _pnGift);
+  v.Field("_pnRewardSkin", _pnRewardSkin);
+  v.Field("_pnRate", _pnRate);
+  v.Field("_txtCoinRewardEndGame", _txtCoinRewardEndGame);
+  v.Field("_btnGo", _btnGo);
+  v.Field("_btnNext", _btnNext);
+  v.Field("_btnHeros", _btnHeros);
+  v.Field("_btnContinue", _btnContinue);
+  v.Field("_btnRestart", _btnRestart);
+  v.Field("_btnGiveUp", _btnGiveUp);
+  v.Field("_btnPause", _btnPause);
+  v.Field("_btnSkipLevel", _btnSkipLevel);
+  v.Field("_btnShop", _btnShop);
+  v.Field("_btnNextEndGame", _btnNextEndGame);
+  v.Field("_btnX5EndGame", _btnX5EndGame);
+  // Operations the scene binds to controls.
+  v.Method("OnControllStop", [this] { OnControllStop(); });
+  v.MethodArg("OnControllMove", [this](const std::string& a) { OnControllMove(std::strtof(a.c_str(), nullptr)); });
+  v.Method("OnClickJump", [this] { OnClickJump(); });
+  v.Method("OnShowMenu", [this] { OnShowMenu(); });
+  v.Method("OnLoadLevel", [this] { OnLoadLevel(); });
+  v.Method("OnClickGiveUp", [this] { OnClickGiveUp(); });
+  v.Method("OnClickQuitEndGame", [this] { OnClickQuitEndGame(); });
+  v.Method("OnClickShop", [this] { OnClickShop(); });
+  v.Method("OnClickQuitShop", [this] { OnClickQuitShop(); });
+  v.Method("OnDirectToSpin", [this] { OnDirectToSpin(); });
+  v.Method("OnDirectToReward", [this] { OnDirectToReward(); });
+  v.Method("OnHideGuide", [this] { OnHideGuide(); });
+}
+
+// ---- creation and first frame ----
+
+void GameController::Awake() {
+  _instance = this;
+  GameObject::DontDestroyOnLoad(&gameObject());
+  Application::SetTargetFrameRate(60);
+  Application::SetNeverSleep(true);
+  Handle<GameController> self(this);
+  StateDump::AddSection("level", [self] { return self ? nlohmann::json(self->_level) : nlohmann::json(); });
+  StateDump::AddSection("coins", [self] { return self ? nlohmann::json(self->_nextCoin) : nlohmann::json(); });
+}
+
+void GameController::OnDestroy() {
+  if (_instance == this) _instance = nullptr;
+  _coinTween.Kill();
+}
+
+void GameController::Start() {
+  _level = SaveKeys::Level().Get();
+  _nextCoin = SaveKeys::TotalCoin().Get();
+  _currentCoint = _nextCoin;
+
+  ListenClick(_btnGo, &GameController::OnClickGO);
+  ListenClick(_btnContinue, &GameController::OnClickContinue);
+  ListenClick(_btnRestart, &GameController::OnClickRestart);
+  ListenClick(_btnGiveUp, &GameController::OnClickGiveUp);
+  ListenClick(_btnPause, &GameController::OnClickPause);
+  ListenClick(_btnSkipLevel, &GameController::OnClickSkip);
+  ListenClick(_btnShop, &GameController::OnClickShop);
+  ListenClick(_btnNext, &GameController::OnZoGame);
+  ListenClick(_btnHeros, &GameController::OnClickSkin);
+  ListenClick(_btnNextEndGame, &GameController::OnClickNextLevel);
+  ListenClick(_btnX5EndGame, &GameController::OnClickX2Claim);
+
+  SetText(_txtCoin, std::to_string(_nextCoin));
+  SetText(_txtLevelMain, "LEVEL " + std::to_string(_level + 1));
+  StartCoroutine(IEStartup());
+  // The list is never emptied; the handle keeps a destroyed controller from being called.
+  Handle<GameController> self(this);
+  RemoteCtrl::EvtUpdateConfig().push_back([self] {
+    if (self) self->OnUpdateConfig();
+  });
+}
+
+void GameController::ListenClick(const Handle<Button>& button, void (GameController::*handler)()) {
+  if (!button) return;
+  Handle<GameController> self(this);
+  button->onClick().AddListener([self, handler] {
+    if (self) (self.get()->*handler)();
+  });
+}
+
+// ---- level scenes ----
+
+std::string GameController::SceneOfLevel(int level) const {
+  const int total = _totalLevel > 0 ? _totalLevel : 1;
+  int index = level % total;
+  if (index < 0) index += total;
+  return std::to_string(index);
+}
+
+Routine GameController::IEStartup() {
+  GameObject* screen = _slideLoading ? _slideLoading->gameObject().parent() : nullptr;
+  Handle<GameObject> startup(screen);
+  if (startup) startup->SetActive(true);
+  co_await WaitForSeconds(0.1f);
+  ZoGame();
+  float elapsed = 0.0f;
+  while (elapsed < 2.0f) {
+    elapsed += Time::deltaTime();
+    if (_slideLoading) _slideLoading->SetValue(elapsed * 0.5f);
+    if (elapsed >= 2.0f) break;
+    co_await NextFrame();
+  }
+  if (startup) startup->SetActive(false);
+  PlayMusicMenu(false);
+}
+
+void GameController::ZoGame() {
+  if (Engine* e = Engine::Current()) e->scenes().LoadScene(SceneOfLevel(_level));
+  SetActive(_uiMenu, false);
+  SetActive(_uiController, true);
+  SetActive(_pnEndgame, false);
+  SetText(_txtLevel, "Level " + std::to_string(_level + 1));
+  _timeStart = LocalClock::Now();
+  Analytics::LogLevelStart(_level);
+}
+
+void GameController::OnZoGame() {
+  OnShowLoading([this] { ZoGame(); });
+  HideBanner();
+}
+
+void GameController::OnClickGO() {
+  OnZoGame();
+  RequestInterstitial();
+}
+
+void GameController::OnLoadLevel() {
+  StartCoroutine(IELoadLevel());
+  PlaySound(SoundType::Click);
+}
+
+Routine GameController::IELoadLevel() {
+  StartFishEye();
+  Engine* e = Engine::Current();
+  if (!e) co_return;
+  auto op = e->scenes().LoadSceneAsync(SceneOfLevel(_level));
+  while (!op->isDone) co_await NextFrame();
+  SetActive(_uiMenu, false);
+  SetActive(_uiController, true);
+  SetActive(_pnEndgame, false);
+  SetText(_txtLevel, "Level " + std::to_string(_level + 1));
+  _timeStart = LocalClock::Now();
+  Analytics::LogLevelStart(_level, _currentCoint);
+}
+
+void GameController::OnClickNextLevel() {
+  OnLoadLevel();
+  RequestInterstitial();
+}
+
+// ---- the loading curtain ----
+
+void GameController::OnShowLoading(std::function<void()> evt) { StartCoroutine(IELoading(std::move(evt))); }
+
+Routine GameController::IELoading(std::function<void()> evt) {
+  Handle<GameObject> curtain(_imgBGLoading ? _imgBGLoading->gameObject().parent() : nullptr);
+  Handle<UIImage> image = _imgBGLoading;
+  if (curtain) curtain->SetActive(true);
+  if (image) {
+    image->SetFillAmount(0.0f);
+    Tween::To([image] { return image ? image->fillAmount() : 0.0f; },
+              [image](float v) {
+                if (image) image->SetFillAmount(v);
+              },
+              1.0f, kCurtainClose)
+        .SetLink(image->gameObject());
+  }
+  co_await WaitForSeconds(kCurtainClose);
+  SetActive(_objCharacter, true);
+  SetActive(_objGear, true);
+  co_await WaitForSeconds(kCurtainFigures);
+  if (evt) evt();
+  co_await WaitForSeconds(kCurtainHold);
+  SetActive(_objCharacter, false);
+  SetActive(_objGear, false);
+  if (image) {
+    Tween::To([image] { return image ? image->fillAmount() : 0.0f; },
+              [image](float v) {
+                if (image) image->SetFillAmount(v);
+              },
+              0.0f, kCurtainOpen)
+        .SetLink(image->gameObject());
+  }
+  co_await WaitForSeconds(kCurtainGone);
+  if (curtain) curtain->SetActive(false);
+}
+
+void GameController::OnShowMenu() {
+  SetActive(_uiMenu, true);
+  SetActive(_uiController, false);
+}
+
+// ---- pause panel ----
+
+void GameController::OnClickPause() {
+  Time::SetTimeScale(0.0f);
+  if (_animPause) {
+    _animPause->gameObject().SetActive(true);
+    _animPause->SetTrigger("show");
+  }
+}
+
+void GameController::OnClickContinue() {
+  Time::SetTimeScale(1.0f);
+  if (_animPause) _animPause->SetTrigger("hide");
+  StartCoroutine(IEClosePause());
+}
+
+Routine GameController::IEClosePause() {
+  co_await WaitForSeconds(0.75f);
+  if (_animPause) _animPause->gameObject().SetActive(false);
+}
+
+void GameController::OnClickRestart() {
+  Time::SetTimeScale(1.0f);
+  OnShowLoading([this] {
+    if (_animPause) _animPause->gameObject().SetActive(false);
+    Engine* e = Engine::Current();
+    if (e && e->scenes().activeScene()) e->scenes().LoadScene(e->scenes().activeScene()->name());
+  });
+  RequestInterstitial();
+}
+
+void GameController::OnClickGiveUp() {
+  Time::SetTimeScale(1.0f);
+  OnShowLoading([this] {
+    if (_animPause) _animPause->gameObject().SetActive(false);
+    SetActive(_uiMenu, true);
+    SetActive(_uiController, false);
+    OnHideGuide();
+  });
+  RequestInterstitial();
+}
+
+void GameController::OnClickSkip() {
+  ShowReward(
+      [this] {
+        _level += 1;
+        SaveKeys::Level().Set(_level);
+        OnZoGame();
+      },
+      RewardType::Skip_Level);
+}
+
+// ---- coins ----
+
+void GameController::OnChangeCoin(int vl) {
+  _currentCoint = _nextCoin;
+  // Kept inside the 32-bit range: a sum past it would wrap around to the other sign.
+  const long long sum = static_cast<long long>(_nextCoin) + vl;
+  _nextCoin = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+  _coinTween.Kill();
+  Handle<UIText> text = _txtCoin;
+  _coinTween = Tween::Int(_currentCoint, _nextCoin, 1.0f, [text](int value) {
+    if (text) text->SetText(std::to_string(value));
+  });
+  _coinTween.SetLink(gameObject());
+  SaveKeys::TotalCoin().Set(_nextCoin);
+  PlaySound(SoundType::CountCoin);
+}
+
+// ---- guide bubble ----
+
+void GameController::OnShowGuide(const std::string& txt, int /*type*/) {
+  SetText(_txtGuide, txt);
+  if (_animGuide) _animGuide->SetBool("show", true);
+  PlaySound(SoundType::ToolTip);
+}
+
+void GameController::OnHideGuide() {
+  if (_animGuide) _animGuide->SetBool("show", false);
+}
+
+void GameController::OnShowAndHideGuide(const std::string& txt) {
+  OnShowGuide(txt, 0);
+  StartCoroutine(IEHideGuideLater());
+}
+
+Routine GameController::IEHideGuideLater() {
+  co_await WaitForSeconds(1.0f);
+  OnHideGuide();
+}
+
+// ---- control relay ----
+
+void GameController::OnSetEvent(std::function<void(float)> move, std::function<void()> stop,
+                                std::function<void()> jump) {
+  _evtMove = std::move(move);
+  _evtStop = std::move(stop);
+  _evtJump = std::move(jump);
+}
+
+void GameController::OnControllMove(float axis) {
+  if (_evtMove) _evtMove(axis);
+}
+
+void GameController::OnControllStop() {
+  if (_evtStop) _evtStop();
+}
+
+void GameController::OnClickJump() {
+  if (_evtJump) _evtJump();
+}
+
+// ---- end of level and navigation ----
+
+void GameController::OnShowEndGame(int totalCoin) {
+  _level += 1;
+  SaveKeys::Level().Set(_level);
+  SetActive(_uiController, false);
+  SetActive(_pnEndgame, true);
+  const double played = _timeStart ? LocalClock::Now().SecondsSince(*_timeStart) : 0.0;
+  SetText(_txtCoinRewardEndGame, std::to_string(totalCoin));
+  OnChangeCoin(totalCoin);
+  _hasTrySkin = false;
+  if (_level % 5 != 0) {
+    _countEndGame += 1;
+    SetActive(_pnGift, _countEndGame % 5 == 0);
+  } else {
+    SetActive(_pnRewardSkin, true);
+  }
+  SetActive(_pnRate, _levelShowRate == _level);
+  HideBanner();
+  Analytics::LogLevelComplete(_level, played);
+  Analytics::LogEarnVirtualCurrency("coin", totalCoin, "end_game");
+}
+
+int GameController::X5Bonus(int newLevel) {
+  const float b = std::pow(1.2f, static_cast<float>(newLevel)) + 10.0f;
+  // nearbyint rounds a tie to the even neighbour in the default rounding mode.
+  const double r = std::nearbyint(static_cast<double>(b));
+  const double bonus = 5.0 * r;
+  if (!(bonus < static_cast<double>(std::numeric_limits<int>::max()))) return std::numeric_limits<int>::max();
+  return static_cast<int>(bonus);
+}
+
+void GameController::OnClickX2Claim() {
+  ShowReward(
+      [this] {
+        OnChangeCoin(X5Bonus(_level));
+        OnLoadLevel();
+      },
+      RewardType::X2_Coin);
+}
+
+void GameController::OnClickQuitEndGame() {
+  OnShowLoading([this] {
+    SetActive(_pnEndgame, false);
+    SetActive(_uiMenu, true);
+    SetText(_txtLevelMain, "LEVEL " + std::to_string(_level + 1));
+  });
+}
+
+void GameController::OnClickShop() {
+  OnShowLoading([this] { SetActive(_pnShop, true); });
+}
+
+void GameController::OnClickQuitShop() {
+  OnShowLoading([this] { SetActive(_pnShop, false); });
+}
+
+void GameController::OnClickSkin() {
+  OnShowLoading([this] { SetActive(_pnHeroes, true); });
+}
+
+void GameController::OnDirectToSpin() {
+  OnShowLoading([this] {
+    SetActive(_pnShop, false);
+    SetActive(_panelSpin, true);
+  });
+}
+
+void GameController::OnDirectToReward() {
+  OnShowLoading([this] {
+    SetActive(_pnShop, false);
+    SetActive(_panelDailyReward, true);
+  });
+}
+
+void GameController::OnSetTrySkin(int id) {
+  _trySkinID = id;
+  _hasTrySkin = true;
+}
+
+void GameController::OnUpdateConfig() {
+  if (auto v = RemoteCtrl::GetInt("level_show_rate")) {
+    _levelShowRate = static_cast<int>(std::clamp<std::int64_t>(*v, std::numeric_limits<int>::min(),
+                                                               std::numeric_limits<int>::max()));
+  }
+}
+
+// ---- helpers ----
+
+void GameController::SetActive(const Handle<GameObject>& obj, bool active) {
+  if (obj) obj->SetActive(active);
+}
+
+void GameController::SetText(const Handle<UIText>& text, const std::string& value) {
+  if (text) text->SetText(value);
+}
+
+void GameController::StartFishEye() {
+  if (FishEyeTransition* fx = FishEyeTransition::Current()) {
+    FishEyeSettings s;
+    s.duration = 1.0f;
+    s.size = 0.08f;
+    s.zoom = 10.0f;
+    s.colorSeparation = 3.0f;
+    fx->Play(s);
+  }
+}
+
+// The sound manager and the ads manager are not part of this build yet: their calls are
+// skipped, as for an absent instance. A rewarded ad therefore never earns its reward here.
+void GameController::PlaySound(SoundType) {}
+void GameController::PlayMusicMenu(bool) {}
+void GameController::RequestInterstitial() {}
+void GameController::HideBanner() {}
+void GameController::ShowReward(std::function<void()>, RewardType) {}

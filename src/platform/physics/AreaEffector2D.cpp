@@ -1,0 +1,44 @@
+#include "physics/AreaEffector2D.h"
+
+#include <cmath>
+
+#include "core/ComponentRegistry.h"
+#include "core/FieldVisitor.h"
+#include "core/GameObject.h"
+#include "core/Mathf.h"
+#include "physics/PhysicsWorld.h"
+
+REGISTER_COMPONENT(AreaEffector2D);
+
+void AreaEffector2D::DeclareFields(FieldVisitor& v) {
+  v.Field("forceAngle", _forceAngle);
+  v.Field("forceMagnitude", _forceMagnitude);
+  v.Field("useGlobalAngle", _useGlobalAngle);
+  v.Field("drag", _drag);
+  v.Field("angularDrag", _angularDrag);
+  v.Field("colliderMask", _colliderMask);
+}
+
+AreaEffector2D::~AreaEffector2D() {
+  if (_world) _world->RemoveEffector(*this);
+}
+
+void AreaEffector2D::OnEnable() {
+  if (PhysicsWorld* w = PhysicsWorld::Current()) w->AddEffector(*this);
+}
+
+void AreaEffector2D::OnDisable() {
+  if (_world) _world->RemoveEffector(*this);
+}
+
+Vector2 AreaEffector2D::WorldForce() const {
+  if (!std::isfinite(_forceAngle) || !std::isfinite(_forceMagnitude)) return {};
+  float angle = _forceAngle * Mathf::Deg2Rad;
+  Vector2 dir{std::cos(angle), std::sin(angle)};
+  if (!_useGlobalAngle) {
+    // The object's frame, mirroring included (a fan turned to face left blows left).
+    const Vector3 d = transform().rotation() * Vector3{dir.x, dir.y, 0.0f};
+    dir = Vector2{d.x, d.y}.normalized();
+  }
+  return dir * _forceMagnitude;
+}

@@ -1,0 +1,233 @@
+#include "SdlRenderBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "core/Log.h"
+
+static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex), "DrawVertex must match SDL_Vertex");
+static_assert(offsetof(DrawVertex, x) == offsetof(SDL_Vertex, position), "DrawVertex layout");
+static_assert(offsetof(DrawVertex, r) == offsetof(SDL_Vertex, color), "DrawVertex layout");
+static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord), "DrawVertex layout");
+
+namespace {
+const SDL_Vertex* AsSdl(const DrawVertex* v) { return reinterpret_cast<const SDL_Vertex*>(v); }
+
+}  // namespace
+
+SdlRenderBackend::~SdlRenderBackend() { Detach(); }
+
+void SdlRenderBackend::Attach(SDL_Renderer* renderer) {
+  Detach();
+  _renderer = renderer;
+  if (_renderer) {
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SetPixelBias(driverName() == "software" ? 0.5f : 0.0f);
+    _text = std::make_unique<TextCache>(_renderer);
+  }
+}
+
+void SdlRenderBackend::Detach() {
+  _text.reset();
+  if (_capture) SDL_DestroyTexture(_capture);
+  _capture = nullptr;
+  _captureW = _captureH = 0;
+  if (_renderer) SDL_DestroyRenderer(_renderer);
+  _renderer = nullptr;
+}
+
+std::string SdlRenderBackend::driverName() const {
+  SDL_RendererInfo info{};
+  if (_renderer && SDL_GetRendererInfo(_renderer, &info) == 0 && info.name) return info.name;
+  return "";
+}
+
+void SdlRenderBackend::BeginFrame() {
+  Renderer::BeginFrame();
+  _capturing = false;
+  if (_text) _text->NextFrame();
+  if (_renderer) {
+    SDL_SetRenderTarget(_renderer, outputTarget());
+    SDL_RenderSetClipRect(_renderer, nullptr);
+  }
+}
+
+void SdlRenderBackend::Clear(Color c) {
+  if (!_renderer) return;
+  auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  SDL_SetRenderDrawColor(_renderer, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+  SDL_RenderClear(_renderer);
+}
+
+void SdlRenderBackend::Submit(const DrawList& list) {
+  if (!_renderer) return;
+  const std::vector<DrawVertex>& verts = list.vertices();
+  const std::vector<DrawCommand>& cmds = list.commands();
+  const std::vector<PixelRect>& clips = list.clips();
+  const int vertexCount = static_cast<int>(verts.size());
+  size_t i = 0;
+  while (i < cmds.size()) {
+    // One geometry call per run of commands sharing texture and clip.
+    const void* texture = cmds[i].texture;
+    const int clip = cmds[i].clip;
+    const PixelRect* clipRect = clip >= 0 && clip < static_cast<int>(clips.size()) ? &clips[clip] : nullptr;
+    _indices.clear();
+    size_t j = i;
+    for (; j < cmds.size(); ++j) {
+      const DrawCommand& c = cmds[j];
+      if (c.texture != texture) break;
+      const PixelRect* r = c.clip >= 0 && c.clip < static_cast<int>(clips.size()) ? &clips[c.clip] : nullptr;
+      if (r != clipRect && !(r && clipRect && *r == *clipRect)) break;
+      for (uint32_t k = 0; k < c.count; ++k) _indices.push_back(static_cast<int>(c.first + k));
+    }
+    i = j;
+    if (_indices.empty()) continue;
+    if (clipRect) {
+      if (clipRect->w <= 0 || clipRect->h <= 0) continue;
+      const SDL_Rect r{clipRect->x, clipRect->y, clipRect->w, clipRect->h};
+      SDL_RenderSetClipRect(_renderer, &r);
+    } else {
+      SDL_RenderSetClipRect(_renderer, nullptr);
+    }
+    SDL_Texture* tex = static_cast<SDL_Texture*>(const_cast<void*>(texture));
+    if (tex && _indices.size() % 6 == 0) {
+      // Text: upright quads are copied as blocks, the rest drawn as triangles.
+      bool allCopied = true;
+      for (size_t q = 0; q < _indices.size() && allCopied; q += 6) {
+        const int first = _indices[q];
+        for (int k = 1; k < 6; ++k) allCopied = allCopied && _indices[q + k] == first + k;
+      }
+      if (allCopied) {
+        for (size_t q = 0; q < _indices.size(); q += 6) {
+          const DrawVertex* v = verts.data() + _indices[q];
+          SDL_FRect dst;
+          if (DrawList::IsUprightQuad(v, dst.x, dst.y, dst.w, dst.h)) {
+            SDL_SetTextureColorMod(tex, v->r, v->g, v->b);
+            SDL_SetTextureAlphaMod(tex, v->a);
+            // Whole pixels: the software renderer would cut the bias off anyway.
+            const SDL_Rect r{static_cast<int>(std::floor(dst.x)), static_cast<int>(std::floor(dst.y)),
+                             static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))};
+            SDL_RenderCopy(_renderer, tex, nullptr, &r);
+          } else {
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+            SDL_RenderGeometry(_renderer, tex, AsSdl(v), 6, nullptr, 0);
+          }
+          CountSubmit(2);
+        }
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        continue;
+      }
+    }
+    SDL_RenderGeometry(_renderer, tex, AsSdl(verts.data()), vertexCount, _indices.data(),
+                       static_cast<int>(_indices.size()));
+    CountSubmit(_indices.size() / 3);
+  }
+  SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+bool SdlRenderBackend::RenderTextLine(std::string_view line, int pixelHeight, bool bold, TextImage& out) {
+  if (!_text) return false;
+  const TextCache::Line l = _text->Get(line, pixelHeight, bold);
+  if (!l.texture) return false;  // (the image alone cannot be drawn here)
+  out = {l.texture, l.width, l.height};
+  return true;
+}
+
+bool SdlRenderBackend::MeasureTextLine(std::string_view line, int pixelHeight, bool bold, int& width) {
+  return _text && _text->Measure(line, pixelHeight, bold, width);
+}
+
+bool SdlRenderBackend::EnsureCaptureTexture() {
+  const int w = width();
+  const int h = height();
+  if (_capture && _captureW == w && _captureH == h) return true;
+  if (_capture) SDL_DestroyTexture(_capture);
+  _capture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  _captureW = w;
+  _captureH = h;
+  if (!_capture) {
+    if (!_captureFailedLogged) Log::Warning(std::string("render: no offscreen target: ") + SDL_GetError());
+    _captureFailedLogged = true;
+    return false;
+  }
+  SDL_SetTextureScaleMode(_capture, SDL_ScaleModeLinear);
+  return true;
+}
+
+bool SdlRenderBackend::BeginCapture() {
+  if (!_renderer || _capturing) return _capturing;
+  Flush();
+  if (!EnsureCaptureTexture()) return false;
+  if (SDL_SetRenderTarget(_renderer, _capture) != 0) return false;
+  _capturing = true;
+  return true;
+}
+
+void SdlRenderBackend::EndCapture(const WarpPicture& picture) {
+  if (!_renderer || !_capturing) return;
+  Flush();
+  _capturing = false;
+  SDL_SetRenderTarget(_renderer, outputTarget());
+  Clear(picture.background);
+  for (const WarpMesh& pass : picture.passes) {
+    if (pass.vertices.empty() || pass.indices.empty()) continue;
+    SDL_SetTextureBlendMode(_capture, pass.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    const DrawVertex* verts = pass.vertices.data();
+    if (pixelBias() != 0.0f) {
+      _warped = pass.vertices;
+      for (DrawVertex& v : _warped) {
+        v.x += pixelBias();
+        v.y += pixelBias();
+      }
+      verts = _warped.data();
+    }
+    SDL_RenderGeometry(_renderer, _capture, AsSdl(verts), static_cast<int>(pass.vertices.size()), pass.indices.data(),
+                       static_cast<int>(pass.indices.size()));
+    CountSubmit(pass.indices.size() / 3);
+  }
+  SDL_SetTextureBlendMode(_capture, SDL_BLENDMODE_BLEND);
+}
+
+bool SdlRenderBackend::ReadPixels(Image& out) {
+  if (!_renderer) return false;
+  SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+  SDL_SetRenderTarget(_renderer, outputTarget());
+  const int w = width();
+  const int h = height();
+  out.width = w;
+  out.height = h;
+  out.rgba.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
+  const int rc = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4);
+  SDL_SetRenderTarget(_renderer, previous);
+  if (rc != 0) {
+    Log::Warning(std::string("render: cannot read the output back: ") + SDL_GetError());
+    out = {};
+    return false;
+  }
+  return true;
+}
+
+bool SdlRenderBackend::SaveScreenshot(const std::string& path) {
+  Image img;
+  if (!ReadPixels(img)) return false;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(img.rgba.data(), img.width, img.height, 32,
+                                                            img.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    Log::Error("screenshot " + path + ": " + SDL_GetError());
+    return false;
+  }
+  const int rc = IMG_SavePNG(surface, path.c_str());
+  SDL_FreeSurface(surface);
+  if (rc != 0) {
+    Log::Error("screenshot " + path + ": " + IMG_GetError());
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,756 @@
+#include "player/StickmanCtrl.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "anim/AnimationEvent.h"
+#include "anim/AnimationState.h"
+#include "anim/SkeletonAnimation.h"
+#include "anim/TrackEntry.h"
+#include "core/FieldVisitor.h"
+#include "core/GameObject.h"
+#include "core/Log.h"
+#include "core/Mathf.h"
+#include "core/Random.h"
+#include "core/Time.h"
+#include "core/Transform.h"
+#include "game/Const.h"
+#include "game/Keywords.h"
+#include "game/Layers.h"
+#include "game/SaveKeys.h"
+#include "input/Input.h"
+#include "physics/BoxCollider2D.h"
+#include "physics/Collider2D.h"
+#include "physics/Collision2D.h"
+#include "physics/Physics2D.h"
+#include "physics/PhysicsMaterial2D.h"
+#include "physics/Rigidbody2D.h"
+#include "player/GroundCheck.h"
+#include "player/InputMgr.h"
+#include "player/StandCheck.h"
+#include "player/TopCheck.h"
+#include "player/WallJump.h"
+#include "render/Camera.h"
+#include "render/FishEyeTransition.h"
+#include "render/ParticleSystem.h"
+
+REGISTER_COMPONENT(StickmanCtrl);
+
+namespace {
+// The ceiling ray of the jump choice has no length limit; this is far beyond any level.
+constexpr float kUnlimitedRay = 100000.0f;
+// Every layer but "Ignore Raycast" (2).
+constexpr int kDefaultRaycastLayers = ~(1 << 2);
+constexpr float kRespawnFishEyeSeconds = 1.0f;
+
+std::string Numbered(const char* base, int n) { return base + std::to_string(n); }
+}  // namespace
+
+void StickmanCtrl::DeclareFields(FieldVisitor& v) {
+  v.Field("_skeleton", _skeleton);
+  v.Field("_groundCheck", _groundCheck);
+  v.Field("_wallCheck", _wallCheck);
+  v.Field("_standCheck", _standCheck);
+  v.Field("_topCheck", _topCheck);
+  v.Field("_stopWall", _stopWall);
+  v.Field("_atkPoint", _atkPoint);
+  v.Field("_openDoor", _openDoor);
+  v.Field("_prfPet", _prfPet);
+  v.Field("_fxSlash", _fxSlash);
+  v.Field("_fxJump", _fxJump);
+  v.Field("_fxFootStep", _fxFootStep);
+  v.Field("_isHideBanner", _isHideBanner);
+  v.Method("OnStop", [this] { OnStop(); });
+  v.Method("OnClickJump", [this] { OnClickJump(); });
+  v.Method("OnUpMove", [this] { OnUpMove(); });
+  v.Method("OnJump", [this] { OnJump(); });
+  v.Method("OnDead", [this] { OnDead(); });
+  v.Method("OnReset", [this] { OnReset(); });
+  v.MethodArg("OnControllMove", [this](const std::string& arg) {
+    char* end = nullptr;
+    const float axis = std::strtof(arg.c_str(), &end);
+    OnControllMove(end != arg.c_str() ? axis : 0.0f);
+  });
+  v.MethodArg("OnActiveMe", [this](const std::string& arg) { OnActiveMe(arg == "true" || arg == "1"); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// State
+
+void StickmanCtrl::SetMyState(State value) {
+  if (value == _state || _state == State::Finish) return;
+  _prevState = _state;
+  _state = value;
+  UpdateStateAnimation();
+}
+
+void StickmanCtrl::SetObstacleAhead(bool value) {
+  if (value == _obstacleAhead) return;
+  _obstacleAhead = value;
+  UpdateStateAnimation();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Creation and first frame
+
+void StickmanCtrl::Awake() {
+  // The touch manager's actions reach this hero while it lives; a later hero replaces them.
+  Handle<StickmanCtrl> self(this);
+  InputMgr::ActMoveLeft = [] {};
+  InputMgr::ActMoveRight = [] {};
+  InputMgr::ActUpMove = [self] {
+    if (StickmanCtrl* hero = self.get()) hero->OnUpMove();
+  };
+  InputMgr::ActJump = [self] {
+    if (StickmanCtrl* hero = self.get()) hero->OnJump();
+  };
+
+  _rigid2D.Reset(gameObject().GetComponent<Rigidbody2D>());
+  _myCollider.Reset(gameObject().GetComponent<BoxCollider2D>());
+  _moveSpeed = Const::MOVE_SPEED;
+  _jumpForce = Const::JUMP_FORCE;
+
+  const int heroId = SelectedHeroId();
+  _isDefaulSkin = heroId == 0;
+  if (heroId != 0) OnChangeSkin(Numbered("Skin", heroId + 2));
+
+  OnReset();
+}
+
+void StickmanCtrl::Start() {
+  // What the skeleton could not take before it woke.
+  if (!_pendingSkin.empty()) {
+    std::string skin = std::move(_pendingSkin);
+    _pendingSkin.clear();
+    OnChangeSkin(skin);
+  }
+  if (_refreshOnStart) {
+    _refreshOnStart = false;
+    UpdateStateAnimation();
+  }
+
+  RegisterHandlers();
+  RegisterWithGameController();
+
+  if (SkeletonReady()) {
+    Handle<StickmanCtrl> self(this);
+    AnimationStateListener listener;
+    listener.event = [self](TrackEntry& entry, const AnimationEvent& e) {
+      if (StickmanCtrl* hero = self.get()) hero->HandleEvent(entry, e);
+    };
+    _skeleton->animationState()->AddListener(std::move(listener), lifeToken());
+  }
+  InitJumpFxPool();
+  // The selected pet's follower (Part of the pets) and the banner ad (the ads manager) are
+  // attached by those systems when they exist.
+}
+
+void StickmanCtrl::RegisterHandlers() {
+  if (GroundCheck* feet = _groundCheck.get()) {
+    feet->OnSetEvent([this] { OnHitGround(); }, [this] { OnExitGround(); });
+  }
+  if (WallJump* wall = _wallCheck.get()) {
+    wall->OnSetEvent([this](WallType type) { OnWallJump(type); });
+  }
+  if (TopCheck* head = _topCheck.get()) {
+    head->OnSetEvent([this](WallType type) { OnWallJump(type); }, [this](GameObject* obj) { OnPendulum(obj); });
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reset and respawn
+
+void StickmanCtrl::OnReset() {
+  SetKinematic(true);
+  if (BoxCollider2D* box = _myCollider.get()) box->SetEnabled(true);
+
+  // Grow back from nothing; physics takes the body again once grown.
+  _growTween.Kill();
+  transform().SetLocalScale(Vector3{0.0f, 0.0f, 0.0f});
+  Handle<StickmanCtrl> self(this);
+  _growTween = Tween::Scale(transform(), Vector3{1.0f, 1.0f, 1.0f}, kGrowSeconds).OnComplete([self] {
+    if (StickmanCtrl* hero = self.get()) hero->SetKinematic(false);
+  });
+
+  // Direct write: a respawn is always accepted, Finish included.
+  _state = State::Jump;
+  _prevState = State::Idle;
+  if (SkeletonReady()) {
+    UpdateStateAnimation();
+  } else {
+    _refreshOnStart = true;
+  }
+
+  if (Transform* door = _openDoor.get()) transform().SetPosition(door->position());
+  const Vector3 at = transform().position();
+  if (Camera* cam = Camera::main()) cam->transform().SetPosition(Vector3{at.x, at.y, -10.0f});
+
+  gameObject().SetParent(nullptr);
+  SetVelocity(Vector2::zero());
+  _maxAxis = 0.0f;
+  SetSensorActive(_wallCheck.get(), true);
+  // Detached above, the hero no longer hangs from a pendulum it died on.
+  _isPendulum = false;
+  _objPendulum.Reset();
+  _hasTap = false;
+
+  if (_isDefaulSkin) OnRandomSkin();
+  _isCoaster = false;
+}
+
+void StickmanCtrl::StartRespawn(float delay) { StartCoroutine(IERespawn(delay)); }
+
+Routine StickmanCtrl::IERespawn(float delay) {
+  co_await WaitForSeconds(delay);
+  if (FishEyeTransition* fishEye = FishEyeTransition::Current()) {
+    FishEyeSettings settings;
+    settings.duration = kRespawnFishEyeSeconds;
+    settings.size = 0.08f;
+    settings.zoom = 10.0f;
+    settings.colorSeparation = 3.0f;
+    fishEye->Play(settings);
+  }
+  OnReset();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Controls
+
+void StickmanCtrl::OnControllMove(float axis) {
+  if (_isPendulum) {
+    if (!_hasTap) {
+      if (GameObject* pendulum = _objPendulum.get()) {
+        if (auto* body = pendulum->GetComponentInParent<Rigidbody2D>()) {
+          body->AddRelativeForce(Vector2{kPendulumPush * axis, 0.0f});
+        }
+      }
+      _hasTap = true;
+    }
+    return;
+  }
+  _maxAxis = axis;
+}
+
+void StickmanCtrl::OnStop() {
+  if (_isPendulum) {
+    _hasTap = false;
+    return;
+  }
+  _maxAxis = 0.0f;
+  OnUpMove();
+}
+
+void StickmanCtrl::OnClickJump() {
+  if (OnGroundNow() || _isPendulum) OnJump();
+}
+
+void StickmanCtrl::OnUpMove() {
+  if (_isPendulum) {
+    _hasTap = false;
+    return;
+  }
+  // On a coaster the stop halts the coaster (it comes with the coaster itself).
+  if (_isCoaster) return;
+  if (_state == State::Finish || _state == State::WallJump || _state == State::Push || _hasAttack) return;
+  const bool grounded = OnGroundNow();
+  if (grounded) {
+    SetMyState(State::Idle);
+    PlaySoundRun(false);
+  }
+  SetHorizontalVelocity(0.0f);
+  _axisMove = 0.0f;
+  if (grounded && !StandsOnGround()) SetMyState(State::StandDanger);
+}
+
+void StickmanCtrl::OnJump() {
+  if (_isPendulum) {
+    SetKinematic(false);
+    SetMyState(State::Jump);
+    _isPendulum = false;
+    Vector2 swing = Vector2::zero();
+    Rigidbody2D* pendulumBody = nullptr;
+    if (GameObject* pendulum = _objPendulum.get()) pendulumBody = pendulum->GetComponentInParent<Rigidbody2D>();
+    gameObject().SetParent(nullptr);
+    SetSensorActive(_topCheck.get(), false);
+    if (pendulumBody) {
+      const Vector2 v = pendulumBody->velocity();
+      if (v.magnitude() > 0.00001f) swing = v.normalized();
+    }
+    if (Rigidbody2D* body = _rigid2D.get()) body->AddForce((swing + Vector2::up()) * _jumpForce * kPendulumJumpFactor);
+    if (pendulumBody) pendulumBody->SetVelocity(Vector2::zero());
+    return;
+  }
+  _isCoaster = false;
+  if (_state == State::Finish || _state == State::WallJump || _state == State::Push || _hasAttack) return;
+  SetMyState(State::Jump);
+  // A force for one physics step, not an impulse.
+  if (Rigidbody2D* body = _rigid2D.get()) body->AddForce(Vector2{0.0f, _jumpForce}, ForceMode2D::Force);
+  OnPlayJumpFx();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frame and physics step
+
+void StickmanCtrl::Update() {
+  if (_state == State::Dead || _state == State::Finish) return;
+  const float dt = Time::deltaTime();
+
+  if (std::fabs(_maxAxis) > kMoveDeadZone) {
+    // Riding a coaster, the controls drive the coaster (it comes with the coaster itself).
+    if (_isCoaster) return;
+    if (_state == State::WallJump || _state == State::Push || _hasAttack) return;
+    SetMyState(State::Move);
+    _axisMove = Mathf::MoveTowards(_axisMove, _maxAxis, kAxisRamp * dt);
+    TurnSkeleton(_maxAxis > 0.0f);
+    float k = 1.0f;
+    if (_isIronBars || _obstacleAhead) {
+      k = kIronOrObstacleFactor;
+    } else if (_isSlippery) {
+      k = kIceFactor;
+    }
+    SetHorizontalVelocity(k * _axisMove * _moveSpeed);
+  }
+
+  if ((Input::GetKeyDown(KeyCode::W) || Input::GetKeyDown(KeyCode::Space)) && (OnGroundNow() || _isPendulum)) {
+    OnJump();
+  }
+
+  if (_state == State::Move || _state == State::Jump || _state == State::Fly) {
+    const float vy = Velocity().y;
+    if (vy < 0.1f && !OnGroundNow() && !_justFall) {
+      ShowAnimation(Numbered("Fall", Random::Range(1, 4)));
+      _justFall = true;
+    }
+    if (_isFly) ShowAnimation(vy > 0.0f ? "Jump4" : "Fall3");
+  }
+
+  _timeIdle += dt;
+  if (_timeIdle >= kIdleVariantSeconds && _state == State::Idle) {
+    _timeIdle = 0.0f;
+    OnPlayAnim(Numbered("Idle", Random::Range(1, 3)), "Idle1");
+  }
+}
+
+void StickmanCtrl::FixedUpdate() {
+  if (_state == State::Dead || _state == State::Finish) return;
+  bool ahead = false;
+  if (Transform* point = _stopWall.get()) {
+    ahead = Physics2D::OverlapPoint(point->position(), Layers::kObstacleMask) != nullptr;
+  }
+  SetObstacleAhead(ahead);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Ground
+
+void StickmanCtrl::OnHitGround() {
+  if (_state == State::Dead || _state == State::Finish) return;
+  SetColliderFriction(1.0f);
+  if (_state == State::WallJump) SetHorizontalVelocity(0.0f);
+  SetMyState(State::Idle);
+  _hasAttack = false;
+
+  if (StandsOnGround()) {
+    Handle<StickmanCtrl> self(this);
+    const std::string landing = _isSlippery ? std::string("Unbalance") : Numbered("Land", Random::Range(1, 4));
+    OnPlayAnim(landing, "Idle1", [self] {
+      if (StickmanCtrl* hero = self.get()) hero->_hasAttack = false;
+    });
+  } else {
+    SetMyState(State::StandDanger);
+  }
+
+  if (SoundEffectsOn()) PlaySound(SoundType::Landed);
+  SetSensorActive(_topCheck.get(), true);
+  if (ParticleSystem* dust = _fxFootStep.get()) dust->Play();
+}
+
+void StickmanCtrl::OnExitGround() {
+  if (_state != State::Jump && _state != State::Dead && _state != State::Finish && _state != State::Fly) {
+    SetMyState(State::Jump);
+  }
+  SetColliderFriction(0.0f);
+  _isIronBars = false;
+  _isSlippery = false;
+  if (ParticleSystem* dust = _fxFootStep.get()) dust->Stop();
+}
+
+void StickmanCtrl::OnCollisionEnter2D(const Collision2D& collision) {
+  GameObject* other = collision.gameObject;
+  if (!other || !other->CompareTag(Const::TAG_GROUND)) return;
+  _isSlippery = Keywords::In(other->name(), Keywords::kIce);
+  _isIronBars = Keywords::In(other->name(), Keywords::kIron);
+  if (_state == State::Move) UpdateStateAnimation();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Traversal hooks
+
+void StickmanCtrl::OnWallJump(WallType type) {
+  // The scripted moves are not built yet; until they are, a request leaves the hero as it is.
+  (void)type;
+}
+
+void StickmanCtrl::OnPendulum(GameObject* pendulum) {
+  if (!pendulum) return;
+  SetMyState(State::WallJump);
+  _objPendulum.Reset(pendulum);
+  _isPendulum = true;
+  SetVelocity(Vector2::zero());
+  SetKinematic(true);
+  ShowAnimation("Hanging");
+  gameObject().SetParent(pendulum, true);
+}
+
+void StickmanCtrl::OnSpringPush(float force) {
+  OnOtherPushMe(State::Fly, Vector2::up() * (Const::JUMP_FORCE * force));
+  PlaySound(SoundType::Slime);
+  _justFall = false;
+  _isFly = true;
+  PlaySound(SoundType::Spring);
+  StartCoroutine(IEFlyEnd());
+}
+
+void StickmanCtrl::OnOtherPushMe(State st, Vector2 force) {
+  if (_state == State::Fly) return;
+  SetMyState(st);
+  if (Rigidbody2D* body = _rigid2D.get()) body->AddForce(force, ForceMode2D::Force);
+  StartCoroutine(IEShoveEnd());
+}
+
+Routine StickmanCtrl::IEFlyEnd() {
+  co_await WaitForSeconds(0.2f);
+  _isFly = false;
+}
+
+Routine StickmanCtrl::IEShoveEnd() {
+  co_await WaitForSeconds(0.2f);
+  if (_state == State::Fly) SetMyState(State::Jump);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Death and freeze
+
+void StickmanCtrl::OnDead() {
+  // Direct write: input locked and no setter call accepted until the respawn.
+  _state = State::Finish;
+  if (_isPendulum) {
+    _hasTap = false;
+  } else {
+    _maxAxis = 0.0f;
+    OnUpMove();
+  }
+  SetVelocity(Vector2::zero());
+  SetSensorActive(_wallCheck.get(), false);
+  PlayOnce("Lose");
+  StartRespawn(2.0f);
+}
+
+void StickmanCtrl::OnBeHit(int dame, Vector2 direct) {
+  (void)dame;
+  (void)direct;
+  if (_state != State::Finish) OnDead();
+}
+
+void StickmanCtrl::OnBeHit() {
+  // Direct write.
+  _state = State::Dead;
+  if (TrackEntry* lose = PlayOnce("Lose")) {
+    Handle<StickmanCtrl> self(this);
+    lose->Complete = [self](TrackEntry&) {
+      if (StickmanCtrl* hero = self.get()) hero->StartRespawn(1.0f);
+    };
+  }
+}
+
+void StickmanCtrl::OnActiveMe(bool active) {
+  if (active) {
+    _state = State::Idle;  // direct write
+    return;
+  }
+  _state = State::Finish;  // direct write
+  if (_isPendulum) {
+    _hasTap = false;
+  } else {
+    _maxAxis = 0.0f;
+    OnUpMove();
+  }
+  SetHorizontalVelocity(0.0f);
+  _hasAttack = false;
+  ShowAnimation("Excited");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Animation
+
+void StickmanCtrl::UpdateStateAnimation() {
+  switch (_state) {
+    case State::Idle:
+      ShowAnimation("Idle1");
+      _timeIdle = 0.0f;
+      break;
+    case State::Move:
+      if (OnGroundNow()) {
+        if (_obstacleAhead) {
+          ShowAnimation("Push");
+        } else if (_isIronBars) {
+          ShowAnimation("Careful_walk");
+        } else if (_isSlippery) {
+          ShowAnimation("Run_ice");
+        } else {
+          ShowAnimation("Run");
+        }
+        PlaySoundRun(true);
+      }
+      break;
+    case State::Jump:
+    case State::Fly:
+      PlayJumpAnimation();
+      break;
+    case State::Dead:
+      PlayOnce("Fall Die");
+      break;
+    case State::Finish:
+      PlayFinishAnimation();
+      break;
+    case State::StandDanger:
+      if (TrackEntry* entry = PlayOnce("Unbalance")) {
+        Handle<StickmanCtrl> self(this);
+        entry->Complete = [self](TrackEntry&) {
+          if (StickmanCtrl* hero = self.get()) hero->SetMyState(State::Idle);
+        };
+      }
+      break;
+    case State::Push:
+      StartCoroutine(IEPushEnd());
+      break;
+    case State::Attack:
+      PlayAttack();
+      break;
+    case State::Coasted:
+      ShowAnimation("Sit_down");
+      break;
+    case State::WallJump:
+    case State::BeHit:
+      break;
+  }
+}
+
+void StickmanCtrl::PlayJumpAnimation() {
+  Vector2 origin = transform().position();
+  if (TopCheck* head = _topCheck.get()) origin = head->transform().position();
+  origin += Vector2{0.0f, 0.5f};
+  const bool overhead = static_cast<bool>(Physics2D::Raycast(origin, Vector2::up(), kUnlimitedRay, kDefaultRaycastLayers));
+  const std::string picked = Numbered("Jump", Random::Range(1, 4));
+  if (SkeletonReady() && _skeleton->animationName() == "Jump1" && picked == "Jump2") return;
+  PlayOnce(overhead ? std::string("Jump1") : picked);
+  PlaySoundRun(false);
+  if (SoundEffectsOn()) PlaySound(SoundType::Jump);
+  _justFall = false;
+}
+
+void StickmanCtrl::PlayFinishAnimation() {
+  SetHorizontalVelocity(0.0f);
+  if (TrackEntry* win = PlayOnce(Numbered("Win", Random::Range(1, 3)))) {
+    Handle<StickmanCtrl> self(this);
+    win->Complete = [self](TrackEntry&) {
+      StickmanCtrl* hero = self.get();
+      if (!hero) return;
+      if (hero->SkeletonReady()) hero->_skeleton->SetAnimation(Numbered("Idle", Random::Range(1, 4)), true);
+      hero->ReportEndOfLevel();
+    };
+  }
+}
+
+void StickmanCtrl::PlayAttack() {
+  SetHorizontalVelocity(0.0f);
+  std::string animation;
+  size_t slash = 0;
+  if (OnGroundNow()) {
+    _comboAtk = _comboAtk >= 3 ? 1 : _comboAtk + 1;
+    animation = Numbered("Attack", _comboAtk);
+    slash = static_cast<size_t>(_comboAtk);
+  } else {
+    animation = "Air attack";
+  }
+  if (slash < _fxSlash.size()) {
+    if (ParticleSystem* fx = _fxSlash[slash].get()) fx->Play();
+  }
+  _hasAttack = true;
+  Handle<StickmanCtrl> self(this);
+  OnPlayAnim(animation, "Idle1", [self] {
+    StickmanCtrl* hero = self.get();
+    if (!hero) return;
+    hero->_hasAttack = false;
+    hero->SetMyState(hero->_isCoaster ? State::Coasted : State::Idle);
+  });
+  PlaySound(SoundType::Sword_Attack);
+}
+
+Routine StickmanCtrl::IEPushEnd() {
+  co_await WaitForSeconds(0.1f);
+  SetMyState(State::Idle);
+  SetVelocity(Vector2::zero());
+}
+
+void StickmanCtrl::OnPlayAnim(const std::string& curent, const std::string& next, std::function<void()> callback) {
+  TrackEntry* entry = PlayOnce(curent);
+  if (!entry) return;
+  Handle<StickmanCtrl> self(this);
+  entry->Complete = [self, next, callback = std::move(callback)](TrackEntry&) {
+    if (callback) callback();
+    StickmanCtrl* hero = self.get();
+    if (hero && hero->_state == State::Idle && hero->SkeletonReady()) hero->_skeleton->SetAnimation(next, true);
+  };
+}
+
+void StickmanCtrl::HandleEvent(TrackEntry& entry, const AnimationEvent& e) {
+  (void)entry;
+  if (e.name() != "Attack") return;
+  Transform* point = _atkPoint.get();
+  if (!point) return;
+  const Vector3 from = transform().position();
+  for (Collider2D* hit : Physics2D::OverlapCircleAll(point->position(), 1.0f, Layers::kAttackMask)) {
+    if (!hit) continue;
+    GameObject& target = hit->gameObject();
+    IAttack* victim = IAttack::Of(target);
+    if (!victim) continue;
+    const Vector3 d = target.transform().position() - from;
+    const float length = d.magnitude();
+    const Vector2 direct = length > 0.00001f ? Vector2{d.x / length, d.y / length} : Vector2::zero();
+    victim->OnBeHit(1, direct);
+  }
+}
+
+void StickmanCtrl::OnChangeSkin(const std::string& skin) {
+  if (!SkeletonReady()) {
+    _pendingSkin = skin;
+    return;
+  }
+  if (_skeleton->SetSkinByAddingSkins({"Skins/" + skin}, "character-base")) _skeleton->Refresh();
+}
+
+void StickmanCtrl::OnRandomSkin() { OnChangeSkin(Numbered("Default skins/Skin", Random::Range(1, 6))); }
+
+void StickmanCtrl::InitJumpFxPool() {
+  _listJumpFX.clear();
+  GameObject* parent = GameObject::Create("Fx Parent");
+  _fxParent.Reset(parent);
+  ParticleSystem* puff = _fxJump.get();
+  if (!puff) return;
+  for (int i = 0; i < kJumpFxPoolSize; ++i) {
+    GameObject* copy = GameObject::Instantiate(puff->gameObject(), parent);
+    if (!copy) continue;
+    if (auto* fx = copy->GetComponent<ParticleSystem>()) _listJumpFX.emplace_back(fx);
+  }
+}
+
+void StickmanCtrl::OnPlayJumpFx() {
+  for (const Handle<ParticleSystem>& handle : _listJumpFX) {
+    ParticleSystem* fx = handle.get();
+    if (!fx || fx->isPlaying()) continue;
+    fx->transform().SetPosition(transform().position());
+    fx->Play();
+    return;
+  }
+}
+
+bool StickmanCtrl::SkeletonReady() const {
+  const SkeletonAnimation* skeleton = _skeleton.get();
+  return skeleton && skeleton->valid();
+}
+
+void StickmanCtrl::ShowAnimation(const std::string& name) {
+  if (SkeletonReady()) _skeleton->SetAnimationName(name);
+}
+
+TrackEntry* StickmanCtrl::PlayOnce(const std::string& name) {
+  if (!SkeletonReady()) return nullptr;
+  return _skeleton->SetAnimation(name, false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Body, sensors, facing
+
+bool StickmanCtrl::OnGroundNow() const {
+  const GroundCheck* feet = _groundCheck.get();
+  return feet && feet->OnGround();
+}
+
+bool StickmanCtrl::StandsOnGround() const {
+  const StandCheck* stand = _standCheck.get();
+  return stand && stand->OnGround();
+}
+
+Vector2 StickmanCtrl::Velocity() const {
+  const Rigidbody2D* body = _rigid2D.get();
+  return body ? body->velocity() : Vector2::zero();
+}
+
+void StickmanCtrl::SetVelocity(Vector2 v) {
+  if (Rigidbody2D* body = _rigid2D.get()) body->SetVelocity(v);
+}
+
+void StickmanCtrl::SetHorizontalVelocity(float vx) { SetVelocity(Vector2{vx, Velocity().y}); }
+
+void StickmanCtrl::SetKinematic(bool kinematic) {
+  if (Rigidbody2D* body = _rigid2D.get()) body->SetIsKinematic(kinematic);
+}
+
+void StickmanCtrl::SetColliderFriction(float friction) {
+  BoxCollider2D* box = _myCollider.get();
+  if (!box) return;
+  if (!box->sharedMaterial()) {
+    Log::Once("StickmanCtrl.material." + gameObject().path(), LogLevel::Warning, "StickmanCtrl on ",
+              gameObject().path(), ": the box collider has no material of its own; the ground friction switch is skipped");
+    return;
+  }
+  // The body box and the solid colliders beside it on the hero (its heels) share the switch.
+  // A material is read when a collider's shapes are made: re-enabling applies the change.
+  for (Collider2D* solid : gameObject().GetComponents<Collider2D>()) {
+    if (solid->isTrigger() || !solid->enabled()) continue;
+    PhysicsMaterial2D* material = solid->sharedMaterial();
+    if (!material) continue;
+    material->SetFriction(friction);
+    solid->SetEnabled(false);
+    solid->SetEnabled(true);
+  }
+}
+
+void StickmanCtrl::SetSensorActive(Component* sensor, bool active) {
+  if (sensor) sensor->gameObject().SetActive(active);
+}
+
+void StickmanCtrl::TurnSkeleton(bool right) {
+  if (SkeletonAnimation* skeleton = _skeleton.get()) {
+    skeleton->transform().SetLocalEulerAngles(right ? Vector3{0.0f, 0.0f, 0.0f} : Vector3{0.0f, 180.0f, 0.0f});
+  }
+}
+
+bool StickmanCtrl::facingRight() const {
+  const SkeletonAnimation* skeleton = _skeleton.get();
+  if (!skeleton) return true;
+  return skeleton->transform().right().x >= 0.0f;
+}
+
+Vector2 StickmanCtrl::Facing() const { return facingRight() ? Vector2::right() : Vector2::left(); }
+
+Transform* StickmanCtrl::openDoor() const { return _openDoor.get(); }
+
+void StickmanCtrl::SetOpenDoor(Transform* door) { _openDoor.Reset(door); }
+
+// ---------------------------------------------------------------------------------------------
+// The game around the hero
+
+int StickmanCtrl::SelectedHeroId() const { return SaveKeys::HeroSelected().Get(); }
+
+void StickmanCtrl::RegisterWithGameController() {}
+
+void StickmanCtrl::ReportEndOfLevel() {}
+
+void StickmanCtrl::PlaySound(SoundType type) { (void)type; }
+
+void StickmanCtrl::PlaySoundRun(bool play) { (void)play; }
+
+bool StickmanCtrl::SoundEffectsOn() const { return false; }

@@ -1,0 +1,50 @@
+#include "player/WallJump.h"
+
+#include "core/GameObject.h"
+#include "core/Transform.h"
+#include "game/Const.h"
+#include "game/Keywords.h"
+#include "physics/BoxCollider2D.h"
+#include "physics/Collider2D.h"
+
+REGISTER_COMPONENT(WallJump);
+
+void WallJump::OnSetEvent(std::function<void(WallType)> act) { _evtWallJump = std::move(act); }
+
+void WallJump::Request(WallType type) const {
+  if (_evtWallJump) _evtWallJump(type);
+}
+
+void WallJump::OnTriggerEnter2D(Collider2D& other) {
+  GameObject& obj = other.gameObject();
+  if (obj.CompareTag(Const::TAG_GROUND)) {
+    OnTouchGround(other);
+  } else if (obj.CompareTag(Const::TAG_DASH)) {
+    Request(WallType::Dash);
+  }
+}
+
+void WallJump::OnTouchGround(Collider2D& other) const {
+  const GameObject& obj = other.gameObject();
+  const std::string& name = obj.name();
+  if (Keywords::In(name, Keywords::kClimbWall)) {
+    Request(WallType::Climb);
+    return;
+  }
+  if (Keywords::In(name, Keywords::kMonkeyWall)) {
+    Request(WallType::Monkey);
+    return;
+  }
+  if (Keywords::In(name, Keywords::kCandle) || Keywords::In(name, Keywords::kPendulum)) return;
+
+  // A ledge low enough to climb over. Only boxes have a top to compare with. The box's own
+  // numbers are local units, so they are scaled by the object's vertical scale.
+  if (const auto* box = dynamic_cast<const BoxCollider2D*>(&other)) {
+    const Transform& t = obj.transform();
+    const float top = t.position().y + (box->offset().y + box->size().y * 0.5f) * t.lossyScale().y;
+    if (transform().position().y + kLedgeReach > top) Request(WallType::Ground);
+  }
+  // Halting the elevator cabin or carrying platform that holds the wall comes with those
+  // level pieces ("Container" with Elevator.OnStopElevator, "platform" with
+  // AddChildPlatform.OnStop).
+}

@@ -1,0 +1,3 @@
+#include "world/base/BaseEnemy.h"
+
+REGISTER_COMPONENT(BaseEnemy);
