@@ -13,11 +13,9 @@
 #include "core/Log.h"
 #include "core/Mathf.h"
 #include "core/Random.h"
-#include "core/StateDump.h"
 #include "core/Time.h"
 #include "core/Transform.h"
 #include "game/Const.h"
-#include "game/EnumText.h"
 #include "game/GameController.h"
 #include "game/Keywords.h"
 #include "game/Layers.h"
@@ -112,7 +110,6 @@ void StickmanCtrl::Awake() {
   _rigid2D.Reset(gameObject().GetComponent<Rigidbody2D>());
   _myCollider.Reset(gameObject().GetComponent<BoxCollider2D>());
   _moveSpeed = Const::MOVE_SPEED;
-  StateDump::AddSection("hero", [self] { return self ? self->DumpState() : nlohmann::json(); });
   _jumpForce = Const::JUMP_FORCE;
 
   const int heroId = SelectedHeroId();
@@ -746,20 +743,6 @@ void StickmanCtrl::SetOpenDoor(Transform* door) { _openDoor.Reset(door); }
 
 // ---------------------------------------------------------------------------------------------
 // The game around the hero
-
-nlohmann::json StickmanCtrl::DumpState() const {
-  const Vector3 p = transform().position();
-  const Vector3 s = transform().localScale();
-  const Vector2 v = Velocity();
-  return nlohmann::json{{"state", ToString(_state)},
-                        {"position", {p.x, p.y}},
-                        {"velocity", {v.x, v.y}},
-                        {"scale", {s.x, s.y}},
-                        {"facing", facingRight() ? "right" : "left"},
-                        {"onGround", OnGroundNow()},
-                        {"countCoin", _countCoin},
-                        {"failCount", _failCount}};
-}
 
 int StickmanCtrl::SelectedHeroId() const {
   // A try skin handed over by the end-of-level panel wins over the selected hero.

@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -142,8 +141,6 @@ class StickmanCtrl : public Component, public IAttack {
   WallJump* wallCheck() const { return _wallCheck.get(); }
   TopCheck* topCheck() const { return _topCheck.get(); }
   const std::vector<Handle<ParticleSystem>>& jumpFxPool() const { return _listJumpFX; }
-  // The "hero" section of the state dump: state name, position, velocity, scale, facing.
-  nlohmann::json DumpState() const;
 
   // A solid contact: a "Ground" object sets the surface kind from its name ("ice" slippery,
   // "iron" an iron walkway); leaving the ground clears it.

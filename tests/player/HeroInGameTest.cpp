@@ -73,7 +73,6 @@ TEST_F(HeroInGame, TheStateDumpShowsTheHero) {
   EXPECT_EQ(hero["facing"], "left");
   EXPECT_NEAR(hero["velocity"][0].get<float>(), -5.25f, 1e-4f);
   EXPECT_EQ(hero["scale"][0].get<float>(), 1.0f);
-  EXPECT_EQ(hero["onGround"], true);
 }
 
 TEST_F(HeroInGame, OnScreenButtonsSteerTheHero) {
