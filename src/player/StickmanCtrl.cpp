@@ -190,6 +190,7 @@ void StickmanCtrl::OnReset() {
   gameObject().SetParent(nullptr);
   SetVelocity(Vector2::zero());
   _maxAxis = 0.0f;
+  _axisMove = 0.0f;  // the next run starts from rest and ramps up again
   SetSensorActive(_wallCheck.get(), true);
   // Detached above, the hero no longer hangs from a pendulum it died on.
   _isPendulum = false;
@@ -253,7 +254,12 @@ void StickmanCtrl::OnUpMove() {
   }
   // On a coaster the stop halts the coaster (it comes with the coaster itself).
   if (_isCoaster) return;
-  if (_state == State::Finish || _state == State::WallJump || _state == State::Push || _hasAttack) return;
+  // Dead ignores input until the respawn: an Idle here would cut the death animation short,
+  // and with it the respawn that waits for its end.
+  if (_state == State::Dead || _state == State::Finish || _state == State::WallJump || _state == State::Push ||
+      _hasAttack) {
+    return;
+  }
   const bool grounded = OnGroundNow();
   if (grounded) {
     SetMyState(State::Idle);
@@ -283,7 +289,10 @@ void StickmanCtrl::OnJump() {
     return;
   }
   _isCoaster = false;
-  if (_state == State::Finish || _state == State::WallJump || _state == State::Push || _hasAttack) return;
+  if (_state == State::Dead || _state == State::Finish || _state == State::WallJump || _state == State::Push ||
+      _hasAttack) {
+    return;
+  }
   SetMyState(State::Jump);
   // A force for one physics step, not an impulse.
   if (Rigidbody2D* body = _rigid2D.get()) body->AddForce(Vector2{0.0f, _jumpForce}, ForceMode2D::Force);

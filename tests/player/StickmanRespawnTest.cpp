@@ -90,23 +90,38 @@ TEST(StickmanRespawn, ThePigsBlowRespawnsASecondAfterTheLoseAnimation) {
   HeroWorld w;
   ASSERT_TRUE(w.Load(Level()));
   ASSERT_TRUE(w.Settle());
-  RunRight(w, 0.5f);
+  // Struck while running at full speed.
+  w.hero().OnControllMove(1.0f);
+  w.Seconds(0.5f);
   w.hero().OnBeHit();
   EXPECT_EQ(w.hero().MyState(), State::Dead);
   TrackEntry* lose = w.hero().skeleton()->animationState()->GetCurrent(0);
   ASSERT_NE(lose, nullptr);
   ASSERT_EQ(lose->animationName(), "Lose");
   const float respawnAt = lose->AnimationDuration() + 1.0f;
-  // A move press while dead does not run.
+  // Input while dead changes nothing: a move press does not run, a release does not stand the
+  // hero up (which would cut "Lose" short and lose the respawn), a jump does not jump.
   w.hero().OnControllMove(1.0f);
+  w.Frames(3);
+  w.hero().OnStop();
+  InputMgr relay;
+  relay.OnJump();
+  relay.OnUpMove();
+  EXPECT_EQ(w.hero().MyState(), State::Dead);
+  w.Seconds(1.0f);  // the slide of the blow dies out on the ground
   const float x = w.position().x;
-  w.Seconds(respawnAt - 0.1f);
+  w.Seconds(respawnAt - 1.15f);
   EXPECT_EQ(w.hero().MyState(), State::Dead);
   EXPECT_NEAR(w.position().x, x, 0.05f);
   w.Seconds(0.2f);
   EXPECT_EQ(w.hero().MyState(), State::Jump);
   EXPECT_NEAR(w.position().x, 0.0f, 1e-4f);
   EXPECT_EQ(w.hero().maxAxis(), 0.0f) << "the reset drops the held input";
+  // The run after a respawn ramps up from rest again.
+  ASSERT_TRUE(w.Settle());
+  w.hero().OnControllMove(1.0f);
+  w.Frame();
+  EXPECT_NEAR(w.velocity().x, 5.25f / 12.0f, 1e-3f);
 }
 
 TEST(StickmanRespawn, FrozenForASceneAndBack) {
