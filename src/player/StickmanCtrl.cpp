@@ -35,6 +35,7 @@
 #include "render/Camera.h"
 #include "render/FishEyeTransition.h"
 #include "render/ParticleSystem.h"
+#include "world/platforms/CoastedRollerCtrl.h"
 
 REGISTER_COMPONENT(StickmanCtrl);
 
@@ -197,6 +198,9 @@ void StickmanCtrl::OnReset() {
   _objPendulum.Reset();
   _hasTap = false;
 
+  if (_isCoaster) {
+    if (CoastedRollerCtrl* coaster = _coastedCtrl.get()) coaster->OnReset();
+  }
   if (_isDefaulSkin) OnRandomSkin();
   _isCoaster = false;
 }
@@ -252,8 +256,10 @@ void StickmanCtrl::OnUpMove() {
     _hasTap = false;
     return;
   }
-  // On a coaster the stop halts the coaster (it comes with the coaster itself).
-  if (_isCoaster) return;
+  if (_isCoaster) {
+    if (CoastedRollerCtrl* coaster = _coastedCtrl.get()) coaster->move = false;
+    return;
+  }
   // Dead ignores input until the respawn: an Idle here would cut the death animation short,
   // and with it the respawn that waits for its end.
   if (_state == State::Dead || _state == State::Finish || _state == State::WallJump || _state == State::Push ||
@@ -307,8 +313,14 @@ void StickmanCtrl::Update() {
   const float dt = Time::deltaTime();
 
   if (std::fabs(_maxAxis) > kMoveDeadZone) {
-    // Riding a coaster, the controls drive the coaster (it comes with the coaster itself).
-    if (_isCoaster) return;
+    // Riding a coaster, the controls drive the coaster.
+    if (_isCoaster) {
+      if (CoastedRollerCtrl* coaster = _coastedCtrl.get()) {
+        coaster->move = true;
+        coaster->SetRealSpeed(_maxAxis < 0.0f ? -coaster->speed : coaster->speed);
+      }
+      return;
+    }
     if (_state == State::WallJump || _state == State::Push || _hasAttack) return;
     SetMyState(State::Move);
     _axisMove = Mathf::MoveTowards(_axisMove, _maxAxis, kAxisRamp * dt);
@@ -393,6 +405,18 @@ void StickmanCtrl::OnCollisionEnter2D(const Collision2D& collision) {
   _isIronBars = Keywords::In(other->name(), Keywords::kIron);
   if (_state == State::Move) UpdateStateAnimation();
 }
+
+void StickmanCtrl::OnBoardCoaster(CoastedRollerCtrl* coaster) {
+  _isCoaster = true;
+  _coastedCtrl.Reset(coaster);
+  if (_state == State::Finish || _state == State::Coasted) return;
+  // Direct write with the previous state and an animation refresh ("Sit_down").
+  _prevState = _state;
+  _state = State::Coasted;
+  UpdateStateAnimation();
+}
+
+void StickmanCtrl::OnLeaveCoaster() { _isCoaster = false; }
 
 // ---------------------------------------------------------------------------------------------
 // Traversal hooks

@@ -14,6 +14,7 @@
 #include "world/base/IAttack.h"
 
 class BoxCollider2D;
+class CoastedRollerCtrl;
 class GameObject;
 class GroundCheck;
 class ParticleSystem;
@@ -72,6 +73,14 @@ class StickmanCtrl : public Component, public IAttack {
   // ---- feet sensor ----
   void OnHitGround();
   void OnExitGround();
+
+  // ---- the coaster (the hero's coaster contact calls these) ----
+  // Gets on: from now on the controls drive the cart; the state becomes Coasted (a direct
+  // write) unless it is Finish or already Coasted.
+  void OnBoardCoaster(CoastedRollerCtrl* coaster);
+  // Gets off: the controls move the hero again.
+  void OnLeaveCoaster();
+  bool isCoaster() const { return _isCoaster; }
 
   // ---- traversal hooks given to the wall and head sensors ----
   // The move dispatcher. The moves themselves (ledge climb, wall climb, monkey bars, candle,
@@ -217,6 +226,7 @@ class StickmanCtrl : public Component, public IAttack {
   int _countCoin = 0;
   int _failCount = 0;
   bool _isCoaster = false;
+  Handle<CoastedRollerCtrl> _coastedCtrl;
   bool _isSlippery = false;
   bool _isIronBars = false;
   bool _obstacleAhead = false;

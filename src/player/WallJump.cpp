@@ -6,6 +6,7 @@
 #include "game/Keywords.h"
 #include "physics/BoxCollider2D.h"
 #include "physics/Collider2D.h"
+#include "world/base/AddChildPlatform.h"
 
 REGISTER_COMPONENT(WallJump);
 
@@ -44,7 +45,10 @@ void WallJump::OnTouchGround(Collider2D& other) const {
     const float top = t.position().y + (box->offset().y + box->size().y * 0.5f) * t.lossyScale().y;
     if (transform().position().y + kLedgeReach > top) Request(WallType::Ground);
   }
-  // Halting the elevator cabin or carrying platform that holds the wall comes with those
-  // level pieces ("Container" with Elevator.OnStopElevator, "platform" with
-  // AddChildPlatform.OnStop).
+  // Whatever the ledge test gave, a bump briefly halts the carrying platform that holds the
+  // wall. (An animated elevator cabin, "Container", is halted the same way once that piece
+  // exists; until then such a cabin counts as no carrier.)
+  if (Keywords::In(name, Keywords::kPlatform)) {
+    if (AddChildPlatform* platform = obj.GetComponent<AddChildPlatform>()) platform->OnStop();
+  }
 }

@@ -10,6 +10,7 @@
 #include "player/TopCheck.h"
 #include "player/WallJump.h"
 #include "world/base/IAttack.h"
+#include "world/platforms/ElevatorCtrl.h"
 
 namespace {
 
@@ -214,5 +215,26 @@ TEST_P(HeroWallSensor, AsksForALedgeClimbOnlyOverLowSteps) {
 INSTANTIATE_TEST_SUITE_P(Steps, HeroWallSensor,
                          ::testing::Values(StepCase{0.5f, true}, StepCase{1.1f, true}, StepCase{1.3f, false},
                                            StepCase{2.5f, false}));
+
+}  // namespace
+
+namespace {
+
+TEST(WallSensor, ABumpHaltsTheCarryingPlatform) {
+  HeroWorld w;
+  ASSERT_TRUE(w.test().Load(R"({"objects": [)" + Sensor("WallJump") + R"(,
+      {"name": "Lift", "position": [1.4, 0], "components": [{"type": "ElevatorCtrl", "_direct": "Horizontal", "_speed": 1}],
+       "children": [
+         {"name": "platform", "tag": "Ground", "layer": "Ground",
+          "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic"}, {"type": "BoxCollider2D", "size": [3, 0.4]},
+                         {"type": "AddChildPlatform", "_ctrl": ".."}]},
+         {"name": "A", "position": [5, 0]}, {"name": "B", "position": [-5, 0]}]}]})"));
+  auto* lift = GameObject::Find("/Lift")->GetComponent<ElevatorCtrl>();
+  ASSERT_NE(lift, nullptr);
+  w.Frames(5);
+  EXPECT_TRUE(lift->hasDelay()) << "the bump freezes the elevator";
+  w.Seconds(1.5f);
+  EXPECT_FALSE(lift->hasDelay());
+}
 
 }  // namespace
