@@ -5,11 +5,15 @@
 #include <string>
 
 #include "anim/Animator.h"
+#include "app/PresentationBridge.h"
 #include "anim/AnimatorLibrary.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/SceneManager.h"
+#include "render/Camera.h"
+#include "render/HeadlessRenderer.h"
 #include "render/Painter.h"
+#include "render/RenderSystem.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/CanvasGroup.h"
@@ -98,6 +102,20 @@ void BM_DrawGameUi(benchmark::State& state) {
   benchmark::DoNotOptimize(painter.points);
 }
 BENCHMARK(BM_DrawGameUi)->Unit(benchmark::kMicrosecond);
+
+// The same UI drawn by the headless renderer into a 1280×720 image, text included.
+void BM_RenderGameUiHeadless(benchmark::State& state) {
+  GameUi ui;
+  auto* rs = ui.engine.AddSystem(std::make_unique<RenderSystem>(std::make_unique<HeadlessRenderer>(1280, 720)));
+  ui.engine.AddSystem(std::make_unique<PresentationBridge>(*rs));
+  GameObject::Create("Main Camera")->AddComponent<Camera>();
+  rs->RenderFrame();
+  for (auto _ : state) {
+    rs->RenderFrame();
+  }
+  state.counters["triangles"] = static_cast<double>(rs->renderer()->stats().triangles);
+}
+BENCHMARK(BM_RenderGameUiHeadless)->Unit(benchmark::kMillisecond);
 
 void BM_TwoHeldTouches(benchmark::State& state) {
   GameUi ui;

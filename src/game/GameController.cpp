@@ -151,12 +151,15 @@ Routine GameController::IEStartup() {
   if (startup) startup->SetActive(true);
   co_await WaitForSeconds(0.1f);
   ZoGame();
-  float elapsed = 0.0f;
-  while (elapsed < 2.0f) {
-    elapsed += Time::deltaTime();
-    if (_slideLoading) _slideLoading->SetValue(elapsed * 0.5f);
-    if (elapsed >= 2.0f) break;
+  // Counted in double with a small tolerance, so 120 frames of 1/60 s make exactly 2 s.
+  constexpr double kFill = 2.0;
+  double elapsed = 0.0;
+  while (true) {
     co_await NextFrame();
+    elapsed += Time::deltaTime();
+    const bool full = elapsed + 1e-4 >= kFill;
+    if (_slideLoading) _slideLoading->SetValue(full ? 1.0f : static_cast<float>(elapsed * 0.5));
+    if (full) break;
   }
   if (startup) startup->SetActive(false);
   PlayMusicMenu(false);

@@ -77,15 +77,15 @@ TEST_P(EdgeControls, StayAtTheirEdgesAndInsideTheScreen) {
     EXPECT_TRUE(screen.Contains(r.min()) && screen.Contains(r.max())) << g->name() << " leaves the screen";
   }
   const Rect l = ScreenRect(*left);
-  EXPECT_NEAR(l.xMin(), 60 * s, 0.01f);
-  EXPECT_NEAR(c.screen.y - l.yMax(), 60 * s, 0.01f);  // pixels have y down
+  EXPECT_NEAR(l.x, 60 * s, 0.01f);
+  EXPECT_NEAR(c.screen.y - l.max().y, 60 * s, 0.01f);  // pixels have y down
   EXPECT_NEAR(l.width, 220 * s, 0.01f);
   const Rect j = ScreenRect(*jump);
-  EXPECT_NEAR(c.screen.x - j.xMax(), 60 * s, 0.01f);
-  EXPECT_NEAR(c.screen.y - j.yMax(), 60 * s, 0.01f);
+  EXPECT_NEAR(c.screen.x - j.max().x, 60 * s, 0.01f);
+  EXPECT_NEAR(c.screen.y - j.max().y, 60 * s, 0.01f);
   const Rect p = ScreenRect(*pause);
-  EXPECT_NEAR(c.screen.x - p.xMax(), 40 * s, 0.01f);
-  EXPECT_NEAR(p.yMin(), 40 * s, 0.01f);
+  EXPECT_NEAR(c.screen.x - p.max().x, 40 * s, 0.01f);
+  EXPECT_NEAR(p.y, 40 * s, 0.01f);
   const Rect m = ScreenRect(*panel);
   EXPECT_NEAR(m.center().x, c.screen.x * 0.5f, 0.01f);
   EXPECT_NEAR(m.center().y, c.screen.y * 0.5f, 0.01f);
@@ -125,10 +125,10 @@ TEST(UiLayout, ChildrenAreLaidOutInsideTheirParent) {
   GameObject* badge = w.MakeBox(panel, "Badge", {1, 1}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {40, 40});
 
   const Rect i = ScreenRect(*inset);
-  EXPECT_FLOAT_EQ(i.xMin(), 110);
+  EXPECT_FLOAT_EQ(i.x, 110);
   EXPECT_FLOAT_EQ(i.width, 380);
   EXPECT_FLOAT_EQ(i.height, 180);
-  EXPECT_FLOAT_EQ(i.yMax(), 1080 - 110);
+  EXPECT_FLOAT_EQ(i.max().y, 1080 - 110);
   EXPECT_EQ(ScreenCenter(*badge), (Vector2{500, 1080 - 300}));
 }
 
@@ -161,7 +161,7 @@ TEST(UiLayout, WorldSpaceCanvasFollowsItsTransform) {
   g->transform().SetLocalScale({0.01f, 0.01f, 1});
   GameObject* label = w.MakeBox(g, "Label", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   const auto* r = label->GetComponent<UIRect>();
-  const UIAffine m = r->LocalToTarget();
+  const Affine2 m = r->LocalToTarget();
   const Vector2 lo = m.Apply(r->rect().min());
   const Vector2 hi = m.Apply(r->rect().max());
   EXPECT_NEAR(lo.x, 2.5f, 1e-4f);

@@ -73,7 +73,7 @@ Rect ScreenRect(const GameObject& obj) {
   const UIRect* r = obj.GetComponent<UIRect>();
   if (!r) return {};
   const Rect local = r->rect();
-  const UIAffine m = r->LocalToTarget();
+  const Affine2 m = r->LocalToTarget();
   const Canvas* c = r->canvas();
   Vector2 lo{1e9f, 1e9f};
   Vector2 hi{-1e9f, -1e9f};

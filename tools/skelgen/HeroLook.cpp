@@ -1,79 +1,42 @@
 #include "HeroLook.h"
 
+#include <cstdio>
+#include <set>
 #include <string>
 
+#include "HeroParts.h"
 #include "HeroRig.h"
+#include "HeroRoster.h"
+#include "Shapes.h"
 
 namespace {
-using Json = nlohmann::ordered_json;
+using namespace Shapes;
 
-// Palette. Limb attachments are white and take their colour from the slot, so skins can
-// recolour the figure with slot colours alone.
-const char* kInk = "#1B1D2A";          // outlines and features
-const char* kWhite = "#FFFFFF";
-const char* kShirt = "#2F7BF5";        // arms and torso
-const char* kShirtBack = "#2561C8";    // the far arm, a shade darker for depth
+// The default hero's palette. Limb attachments are white and take their colour from the
+// slot, so skins recolour the figure with slot colours alone.
+const char* kShirt = "#2F7BF5";      // arms and torso
+const char* kShirtBack = "#2561C8";  // the far arm, a shade darker for depth
 const char* kPants = "#2B3558";
 const char* kPantsBack = "#222A47";
 const char* kShoes = "#3A3F52";
 const char* kShoesBack = "#2E3243";
 const char* kSkin = "#FFD9B8";
-constexpr double kOutline = 0.022;
+constexpr double kBackShade = 0.82;  // far limbs of a hero look
 
-Json P(double x, double y) { return Json::array({x, y}); }
+// Accessory slots: hidden in the default look, shown by hero skins. The placeholder each
+// one shows is its own name, except the two gloves which share "glove".
+const char* const kAccessorySlots[] = {"back", "gloveB", "suit", "emblem", "hairBack", "helmet",
+                                       "mask", "hair",   "hat",  "gloveF"};
+// Every expression the animations put on the face slot.
+const char* const kFaces[] = {"face",      "face_back", "face_up",        "face_blink",     "face_happy",
+                              "face_hurt", "face_sad",  "face_surprised", "face_determined"};
 
-Json Capsule(Json from, Json to, double r, const char* fill = kWhite, double outline = kOutline) {
-  Json s = {{"type", "capsule"}, {"from", from}, {"to", to}, {"radius", r}, {"fill", fill}};
-  if (outline > 0) {
-    s["outline"] = kInk;
-    s["outlineWidth"] = outline;
+std::string Placeholder(const std::string& slot) {
+  if (slot == "gloveB" || slot == "gloveF") return "glove";
+  for (const char* stem : {"upperArm", "forearm", "thigh", "shin", "foot"}) {
+    if (slot.rfind(stem, 0) == 0) return stem;
   }
-  return s;
-}
-
-Json Circle(Json c, double r, const char* fill, double outline = 0, const char* outlineColor = kInk) {
-  Json s = {{"type", "circle"}, {"center", c}, {"radius", r}, {"fill", fill}};
-  if (outline > 0) {
-    s["outline"] = outlineColor;
-    s["outlineWidth"] = outline;
-  }
-  return s;
-}
-
-Json Line(Json points, double width, const char* color) {
-  return {{"type", "line"}, {"points", points}, {"width", width}, {"color", color}};
-}
-
-Json Polygon(Json points, const char* fill, double outline = 0) {
-  Json s = {{"type", "polygon"}, {"points", points}, {"fill", fill}};
-  if (outline > 0) {
-    s["outline"] = kInk;
-    s["outlineWidth"] = outline;
-  }
-  return s;
-}
-
-Json Rect(Json c, Json size, double radius, const char* fill, double outline = 0) {
-  Json s = {{"type", "rect"}, {"center", c}, {"size", size}, {"radius", radius}, {"fill", fill}};
-  if (outline > 0) {
-    s["outline"] = kInk;
-    s["outlineWidth"] = outline;
-  }
-  return s;
-}
-
-Json Bone(const char* name, const char* parent, double x, double y, double rotation, double length) {
-  Json b = {{"name", name}};
-  if (parent) b["parent"] = parent;
-  if (x != 0) b["x"] = x;
-  if (y != 0) b["y"] = y;
-  if (rotation != 0) b["rotation"] = rotation;
-  if (length != 0) b["length"] = length;
-  return b;
-}
-
-Json Slot(const char* name, const char* bone, const char* attachment, const char* color) {
-  return {{"name", name}, {"bone", bone}, {"attachment", attachment}, {"color", color}};
+  return slot;
 }
 
 // Eyes of the face, head-local (x forward, y up, head centre at the origin). A look
@@ -163,54 +126,136 @@ Json Faces() {
   return faces;
 }
 
-Json Sword() {
-  Json shapes = Json::array();
-  shapes.push_back(Capsule(P(-0.065, 0), P(0.05, 0), 0.022, "#7B4B2A", 0.018));
-  shapes.push_back(Circle(P(-0.085, 0), 0.03, "#F5B82E", 0.018));
-  shapes.push_back(Polygon(Json::array({P(0.09, -0.03), P(0.52, -0.03), P(0.6, 0), P(0.52, 0.03), P(0.09, 0.03)}),
-                           "#DDE5EE", 0.018));
-  shapes.push_back(Rect(P(0.07, 0), P(0.036, 0.17), 0.015, "#F5B82E", 0.018));
-  Json shine = Line(Json::array({P(0.13, 0.009), P(0.5, 0.009)}), 0.012, "#FFFFFFB0");
-  shapes.push_back(shine);
-  return {{"shapes", shapes}};
+Json BoneJson(const char* name, const char* parent, double x, double y, double rotation, double length) {
+  Json b = {{"name", name}};
+  if (parent) b["parent"] = parent;
+  if (x != 0) b["x"] = x;
+  if (y != 0) b["y"] = y;
+  if (rotation != 0) b["rotation"] = rotation;
+  if (length != 0) b["length"] = length;
+  return b;
+}
+
+Json Slot(const char* name, const char* bone, const char* attachment, const char* color) {
+  return {{"name", name}, {"bone", bone}, {"attachment", attachment}, {"color", color}};
+}
+
+// The look of one hero: slot colours for the whole figure and the accessories it shows.
+// The weapon is left out: the composed look adds its own.
+Json BodySkin(const HeroLookSpec& h) {
+  auto pick = [](const std::string& c, const char* fallback) { return c.empty() ? std::string(fallback) : c; };
+  const std::string torso = pick(h.torso, kShirt);
+  const std::string arm = pick(h.arm, kShirt);
+  const std::string hand = h.hand.empty() ? arm : h.hand;
+  const std::string thigh = pick(h.thigh, kPants);
+  const std::string shin = h.shin.empty() ? thigh : h.shin;
+  const std::string shoe = pick(h.shoe, kShoes);
+  Json colors = Json::object();
+  colors["torso"] = torso;
+  colors["upperArmF"] = arm;
+  colors["upperArmB"] = Shade(arm, kBackShade);
+  colors["forearmF"] = hand;
+  colors["forearmB"] = Shade(hand, kBackShade);
+  colors["thighF"] = thigh;
+  colors["thighB"] = Shade(thigh, kBackShade);
+  colors["shinF"] = shin;
+  colors["shinB"] = Shade(shin, kBackShade);
+  colors["footF"] = shoe;
+  colors["footB"] = Shade(shoe, kBackShade);
+  colors["head"] = pick(h.head, kSkin);
+
+  Json attachments = Json::object();
+  for (const HeroLookSpec::Accessory& p : h.parts) {
+    Json& slot = attachments[p.slot];
+    if (!slot.is_object()) slot = Json::object();
+    slot[Placeholder(p.slot)] = p.attachment.empty() ? Json(nullptr) : Json(p.attachment);
+    if (!p.color.empty()) {
+      bool far = p.slot.size() > 1 && p.slot.back() == 'B' && p.slot != "back";
+      colors[p.slot] = far ? Shade(p.color, kBackShade) : p.color;
+    }
+  }
+  if (h.hideHead) attachments["head"] = {{"head", nullptr}};
+  if (h.hideFace) {
+    Json faces = Json::object();
+    for (const char* f : kFaces) faces[f] = nullptr;
+    attachments["face"] = faces;
+  }
+  for (const auto& [slot, color] : h.colors) colors[slot] = color;
+
+  Json skin = Json::object();
+  if (!attachments.empty()) skin["attachments"] = attachments;
+  skin["colors"] = colors;
+  return skin;
+}
+
+Json WeaponSkin(const std::string& attachment) { return {{"attachments", {{"weapon", {{"weapon", attachment}}}}}}; }
+
+// Every attachment name a skin maps to must be in the library: the loader would refuse it.
+bool CheckSkins(const Json& skins, const Json& attachments) {
+  bool ok = true;
+  for (const auto& [skinName, skin] : skins.items()) {
+    if (!skin.contains("attachments")) continue;
+    for (const auto& [slot, map] : skin["attachments"].items()) {
+      for (const auto& [placeholder, name] : map.items()) {
+        if (name.is_string() && !attachments.contains(name.get<std::string>())) {
+          std::fprintf(stderr, "skelgen: skin \"%s\" slot \"%s\" names a missing attachment \"%s\"\n",
+                       skinName.c_str(), slot.c_str(), name.get<std::string>().c_str());
+          ok = false;
+        }
+      }
+    }
+  }
+  return ok;
 }
 }  // namespace
 
-void HeroLook::Write(Json& file) {
+bool HeroLook::Write(Json& file) {
   using namespace Rig;
   file["bones"] = Json::array({
-      Bone("root", nullptr, 0, 0, 0, 0),
-      Bone("hip", "root", 0, kHipHeight, 0, 0),
-      Bone("torso", "hip", 0, 0, 90, kTorso),
-      Bone("head", "torso", kTorso, 0, 0, 2 * kHeadRadius + 0.03),
-      Bone("upperArmB", "torso", kShoulder, 0, 180, kUpperArm),
-      Bone("forearmB", "upperArmB", kUpperArm, 0, 0, kForearm),
-      Bone("upperArmF", "torso", kShoulder, 0, 180, kUpperArm),
-      Bone("forearmF", "upperArmF", kUpperArm, 0, 0, kForearm),
-      Bone("handF", "forearmF", kForearm, 0, kHandRest, 0.1),
-      Bone("thighB", "hip", 0, 0, -90, kThigh),
-      Bone("shinB", "thighB", kThigh, 0, 0, kShin),
-      Bone("footB", "shinB", kShin, 0, 90, kToe),
-      Bone("thighF", "hip", 0, 0, -90, kThigh),
-      Bone("shinF", "thighF", kThigh, 0, 0, kShin),
-      Bone("footF", "shinF", kShin, 0, 90, kToe),
+      BoneJson("root", nullptr, 0, 0, 0, 0),
+      BoneJson("hip", "root", 0, kHipHeight, 0, 0),
+      BoneJson("torso", "hip", 0, 0, 90, kTorso),
+      BoneJson("head", "torso", kTorso, 0, 0, 2 * kHeadRadius + 0.03),
+      BoneJson("upperArmB", "torso", kShoulder, 0, 180, kUpperArm),
+      BoneJson("forearmB", "upperArmB", kUpperArm, 0, 0, kForearm),
+      BoneJson("upperArmF", "torso", kShoulder, 0, 180, kUpperArm),
+      BoneJson("forearmF", "upperArmF", kUpperArm, 0, 0, kForearm),
+      BoneJson("handF", "forearmF", kForearm, 0, kHandRest, 0.1),
+      BoneJson("thighB", "hip", 0, 0, -90, kThigh),
+      BoneJson("shinB", "thighB", kThigh, 0, 0, kShin),
+      BoneJson("footB", "shinB", kShin, 0, 90, kToe),
+      BoneJson("thighF", "hip", 0, 0, -90, kThigh),
+      BoneJson("shinF", "thighF", kThigh, 0, 0, kShin),
+      BoneJson("footF", "shinF", kShin, 0, 90, kToe),
   });
-  // Back to front: far arm, far leg, torso, near leg, head and face, sword, near arm.
+  // Back to front: what hangs on the back, far arm and glove, far leg, torso and what is
+  // worn on it, near leg, hair behind the head, head, helmet, face, mask, hair, hat, weapon,
+  // near arm and glove.
   file["slots"] = Json::array({
+      Slot("back", "torso", "back", kWhite),
       Slot("upperArmB", "upperArmB", "upperArm", kShirtBack),
       Slot("forearmB", "forearmB", "forearm", kShirtBack),
+      Slot("gloveB", "forearmB", "glove", kWhite),
       Slot("thighB", "thighB", "thigh", kPantsBack),
       Slot("shinB", "shinB", "shin", kPantsBack),
       Slot("footB", "footB", "foot", kShoesBack),
       Slot("torso", "torso", "torso", kShirt),
+      Slot("suit", "torso", "suit", kWhite),
+      Slot("emblem", "torso", "emblem", kWhite),
       Slot("thighF", "thighF", "thigh", kPants),
       Slot("shinF", "shinF", "shin", kPants),
       Slot("footF", "footF", "foot", kShoes),
+      Slot("hairBack", "head", "hairBack", kWhite),
       Slot("head", "head", "head", kSkin),
+      Slot("helmet", "head", "helmet", kWhite),
       Slot("face", "head", "face", kWhite),
+      Slot("mask", "head", "mask", kWhite),
+      Slot("hair", "head", "hair", kWhite),
+      Slot("hat", "head", "hat", kWhite),
       Slot("weapon", "handF", "weapon", kWhite),
       Slot("upperArmF", "upperArmF", "upperArm", kShirt),
       Slot("forearmF", "forearmF", "forearm", kShirt),
+      Slot("gloveF", "forearmF", "glove", kWhite),
   });
 
   Json atts = Json::object();
@@ -222,17 +267,21 @@ void HeroLook::Write(Json& file) {
   atts["shin"] = {{"shapes", Json::array({Capsule(P(0, 0), P(kShin, 0), 0.046)})}};
   atts["foot"] = {{"shapes", Json::array({Capsule(P(kHeel, 0), P(kToe, 0), kFootRadius)})}};
   atts["torso"] = {{"shapes", Json::array({Capsule(P(0, 0), P(kTorso, 0), 0.075)})}};
-  atts["head"] = {{"x", kHeadCenter},
-                  {"shapes", Json::array({Circle(P(0, 0), kHeadRadius, kWhite, kOutline)})}};
+  atts["head"] = {{"x", kHeadCenter}, {"shapes", Json::array({Circle(P(0, 0), kHeadRadius, kWhite, kOutline)})}};
   Json faces = Faces();
   for (auto& [name, f] : faces.items()) atts[name] = f;
-  atts["sword"] = Sword();
+  HeroParts::WriteWeapons(atts);
+  HeroParts::Write(atts);
   file["attachments"] = atts;
 
-  // The default look, and the five default-hero looks the game picks from at random.
-  // "Skins/Default skins/Skin2" is the default look itself.
   Json skins = Json::object();
-  skins["default"] = {{"attachments", {{"weapon", {{"weapon", "sword"}}}}}};
+  // The default look: the sword in the hand, every accessory slot empty.
+  Json defaults = {{"weapon", {{"weapon", "sword"}}}};
+  for (const char* slot : kAccessorySlots) defaults[slot] = {{Placeholder(slot), nullptr}};
+  skins["default"] = {{"attachments", defaults}};
+
+  // The five default-hero looks the game picks from at random.
+  // "Skins/Default skins/Skin2" is the default look itself (and the menus' default hero).
   struct Palette {
     const char* shirt;
     const char* shirtBack;
@@ -251,7 +300,25 @@ void HeroLook::Write(Json& file) {
                    {"shinB", l.pantsBack},     {"thighF", l.pants},       {"shinF", l.pants}};
     skins["Skins/Default skins/Skin" + std::to_string(i + 1)] = {{"colors", colors}};
   }
-  skins["Weapons/Weapon0"] = {{"attachments", {{"weapon", {{"weapon", "sword"}}}}}};
+
+  // Every hero: "Skins/Skin" + (type + 2) is its whole look in levels and menus, with its
+  // signature weapon when it has one; "Char/B" + type is the body alone for a composed look.
+  const std::vector<HeroLookSpec>& roster = HeroRoster::All();
+  for (const HeroLookSpec& h : roster) {
+    if (h.type == 0) continue;
+    Json skin = BodySkin(h);
+    if (!h.weapon.empty()) skin["attachments"]["weapon"] = {{"weapon", h.weapon}};
+    skins["Skins/Skin" + std::to_string(h.type + 2)] = skin;
+  }
+  for (const HeroLookSpec& h : roster) skins["Char/B" + std::to_string(h.type)] = BodySkin(h);
+
+  // Weapons: the shop preview "Weapons/Weapon" + n and the composed part "Weapon/S" + n.
+  const std::vector<std::string>& weapons = HeroRoster::ShopWeapons();
+  for (size_t n = 0; n < weapons.size(); ++n) skins["Weapons/Weapon" + std::to_string(n)] = WeaponSkin(weapons[n]);
+  for (size_t n = 0; n < weapons.size(); ++n) skins["Weapon/S" + std::to_string(n)] = WeaponSkin(weapons[n]);
+
+  if (!CheckSkins(skins, atts)) return false;
   file["skins"] = skins;
   file["events"] = {{"Attack", Json::object()}};
+  return true;
 }

@@ -4,13 +4,18 @@
 //   skelview <skeleton.json> <animation> <out.png> [options]
 //   skelview <skeleton.json> --all <out-dir> [options]
 // options: --frames N (8)  --cols C (8)  --ppu PIXELS_PER_UNIT (110)  --skin NAME  --flip
+//          --skins NAME,NAME,...  --anims NAME,NAME,...  --time T (0)  --fit
 //
 // A sheet shows N frames from the start to the end of the animation, each posed from a fresh
-// state at its time (no crossfade), over a ground line at y = 0.
+// state at its time (no crossfade), over a ground line at y = 0. With --skins it shows one
+// cell per skin instead, each posed at time T and labelled with the skin's name; --anims
+// gives each of those cells its own animation (one per skin, in order). Cells show
+// at least the space of a standing hero, unless --fit frames only what is drawn (small pets).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -32,14 +37,39 @@ struct Options {
   float ppu = 110.0f;
   std::string skin;
   bool flip = false;
+  std::vector<std::string> skins;  // a skin sheet when not empty
+  std::vector<std::string> anims;  // one per skin, or empty: the sheet's animation
+  float time = 0.0f;
+  bool fit = false;
 };
+
+// One cell of a sheet: a skin (empty: the options' skin) posed by an animation at a time.
+struct Cell {
+  const Animation* anim = nullptr;
+  std::string skin;
+  float time = 0.0f;
+  std::string label;
+};
+
+std::vector<std::string> SplitList(const std::string& list) {
+  std::vector<std::string> items;
+  size_t start = 0;
+  while (start <= list.size()) {
+    size_t comma = list.find(',', start);
+    if (comma == std::string::npos) comma = list.size();
+    if (comma > start) items.push_back(list.substr(start, comma - start));
+    start = comma + 1;
+  }
+  return items;
+}
 
 constexpr int kSuper = 2;  // supersampling factor for smoother edges
 
 std::unique_ptr<Skeleton> PoseAt(const std::shared_ptr<const SkeletonData>& data, const Animation& anim, float t,
-                                 const Options& o) {
+                                 const Options& o, const std::string& skin = "") {
   auto skeleton = std::make_unique<Skeleton>(data);
-  if (!o.skin.empty()) skeleton->SetSkin(std::string_view(o.skin));
+  const std::string& wear = skin.empty() ? o.skin : skin;
+  if (!wear.empty()) skeleton->SetSkin(std::string_view(wear));
   skeleton->SetSlotsToSetupPose();
   skeleton->SetFlipX(o.flip);
   AnimationState state(data);
@@ -72,20 +102,48 @@ void Text(SDL_Surface* target, TTF_Font* font, const std::string& s, int x, int 
   SDL_FreeSurface(text);
 }
 
+std::vector<Cell> Cells(const SkeletonData& data, const Animation& anim, const Options& o) {
+  std::vector<Cell> cells;
+  if (!o.skins.empty()) {
+    for (size_t i = 0; i < o.skins.size(); ++i) {
+      const Animation* a = &anim;
+      if (i < o.anims.size()) {
+        a = data.FindAnimation(o.anims[i]);
+        if (!a) {
+          std::fprintf(stderr, "skelview: no animation named \"%s\"\n", o.anims[i].c_str());
+          a = &anim;
+        }
+      }
+      cells.push_back({a, o.skins[i], std::min(o.time, a->duration()), o.skins[i]});
+    }
+    return cells;
+  }
+  for (float t : FrameTimes(anim, o.frames)) {
+    char label[32];
+    std::snprintf(label, sizeof label, "%.2f", t);
+    cells.push_back({&anim, "", t, label});
+  }
+  return cells;
+}
+
 bool RenderSheet(const std::shared_ptr<const SkeletonData>& data, const Animation& anim, const std::string& out,
                  const Options& o, TTF_Font* font) {
-  std::vector<float> times = FrameTimes(anim, o.frames);
+  std::vector<Cell> cells = Cells(*data, anim, o);
   BoundsPainter bounds;
-  for (float t : times) PoseAt(data, anim, t, o)->Draw(bounds);
-  bounds.FillCircle({0, 0}, 0.5f, Color::white());  // always show the origin and some ground
-  bounds.FillCircle({0, 1.7f}, 0.1f, Color::white());
+  for (const Cell& c : cells) PoseAt(data, *c.anim, c.time, o, c.skin)->Draw(bounds);
+  if (o.fit) {
+    bounds.FillCircle({0, 0}, 0.05f, Color::white());  // the origin
+  } else {
+    bounds.FillCircle({0, 0}, 0.5f, Color::white());  // always show the origin and some ground
+    bounds.FillCircle({0, 1.7f}, 0.1f, Color::white());
+  }
   const float margin = 0.15f;
   float wUnits = bounds.maxX - bounds.minX + 2 * margin;
   float hUnits = bounds.maxY - bounds.minY + 2 * margin;
   int cellW = static_cast<int>(std::ceil(wUnits * o.ppu));
   int cellH = static_cast<int>(std::ceil(hUnits * o.ppu)) + 18;
-  int cols = std::max(1, std::min(o.cols, static_cast<int>(times.size())));
-  int rows = (static_cast<int>(times.size()) + cols - 1) / cols;
+  int cols = std::max(1, std::min(o.cols, static_cast<int>(cells.size())));
+  int rows = (static_cast<int>(cells.size()) + cols - 1) / cols;
   const int header = 26;
   int width = cols * cellW;
   int height = header + rows * cellH;
@@ -101,7 +159,7 @@ bool RenderSheet(const std::shared_ptr<const SkeletonData>& data, const Animatio
   SDL_SetRenderDrawColor(r, 236, 241, 247, 255);
   SDL_RenderClear(r);
   SdlPainter painter(r, 0, 0, o.ppu * kSuper, height * kSuper);
-  for (size_t i = 0; i < times.size(); ++i) {
+  for (size_t i = 0; i < cells.size(); ++i) {
     int col = static_cast<int>(i) % cols;
     int row = static_cast<int>(i) / cols;
     // World origin of this cell so that the union of bounds fits.
@@ -116,21 +174,23 @@ bool RenderSheet(const std::shared_ptr<const SkeletonData>& data, const Animatio
     painter.StrokePolyline(ground, 0.02f, Color(0.55f, 0.6f, 0.68f, 1), false);
     const Vector2 axis[2] = {{0, 0}, {0, 1.6f}};
     painter.StrokePolyline(axis, 0.008f, Color(0.7f, 0.74f, 0.8f, 1), false);
-    PoseAt(data, anim, times[i], o)->Draw(painter);
+    PoseAt(data, *cells[i].anim, cells[i].time, o, cells[i].skin)->Draw(painter);
   }
   SDL_RenderPresent(r);
   SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_SoftStretchLinear(big, nullptr, small, nullptr);
   char title[256];
-  std::snprintf(title, sizeof title, "%s   %.2f s   %zu events", anim.name().c_str(), anim.duration(),
-                anim.events().size());
+  if (o.anims.empty()) {
+    std::snprintf(title, sizeof title, "%s   %.2f s   %zu events", anim.name().c_str(), anim.duration(),
+                  anim.events().size());
+  } else {
+    std::snprintf(title, sizeof title, "each skin in its own animation, at %.2f s", o.time);
+  }
   Text(small, font, title, 8, 4, {30, 34, 48, 255});
-  for (size_t i = 0; i < times.size(); ++i) {
+  for (size_t i = 0; i < cells.size(); ++i) {
     int col = static_cast<int>(i) % cols;
     int row = static_cast<int>(i) / cols;
-    char label[32];
-    std::snprintf(label, sizeof label, "%.2f", times[i]);
-    Text(small, font, label, col * cellW + 4, header + (row + 1) * cellH - 17, {80, 88, 104, 255});
+    Text(small, font, cells[i].label, col * cellW + 4, header + (row + 1) * cellH - 17, {80, 88, 104, 255});
   }
   bool ok = IMG_SavePNG(small, out.c_str()) == 0;
   if (!ok) std::fprintf(stderr, "skelview: cannot write %s: %s\n", out.c_str(), SDL_GetError());
@@ -152,7 +212,7 @@ int main(int argc, char** argv) {
   if (argc < 3) {
     std::fprintf(stderr,
                  "usage: skelview <skeleton.json> --list | <animation> <out.png> | --all <out-dir> "
-                 "[--frames N] [--cols C] [--ppu P] [--skin NAME] [--flip]\n");
+                 "[--frames N] [--cols C] [--ppu P] [--skin NAME] [--flip] [--skins A,B,...] [--anims A,B,...] [--time T] [--fit]\n");
     return 2;
   }
   std::string error;
@@ -189,6 +249,14 @@ int main(int argc, char** argv) {
       o.skin = next();
     } else if (a == "--flip") {
       o.flip = true;
+    } else if (a == "--skins") {
+      o.skins = SplitList(next());
+    } else if (a == "--anims") {
+      o.anims = SplitList(next());
+    } else if (a == "--fit") {
+      o.fit = true;
+    } else if (a == "--time") {
+      o.time = static_cast<float>(std::max(0.0, std::atof(next())));
     } else {
       std::fprintf(stderr, "skelview: unknown option %s\n", a.c_str());
       return 2;

@@ -26,6 +26,7 @@
 #include <SDL.h>
 #include <thread>
 #include "store/DataFolder.h"
+#include "ui/UIEventSystem.h"
 #include "store/PlayerPrefs.h"
 #include "store/SettingsStore.h"
 
@@ -124,6 +125,11 @@ int GameLoop::Run(const Options& o, const Hooks& hooks) {
         return Fail(errors.empty() ? "cannot read the replay '" + o.replay + "'" : errors.front());
       }
       replayEnd = replay->endFrame();
+      // A replay's "click" lines press buttons by their object path.
+      replay->SetClickHandler([&engine](const std::string& path) {
+        UIEventSystem* ui = engine.GetSystem<UIEventSystem>();
+        return ui && ui->ClickByPath(path);
+      });
       input->SetReplay(std::move(replay));
     }
     if (!o.record.empty()) input->StartRecording();

@@ -31,7 +31,8 @@ class PresentationBridge::Drawers final : public TextDrawer, public SpriteDrawer
   bool Draw(Painter& painter, std::string_view name, const Rect& rect, Color tint) override {
     SpriteLibrary& lib = SpriteLibrary::Instance();
     lib.EnsureLoaded();
-    const Sprite* s = lib.Find(name);
+    // Peek: a name the library lacks is one of the UI's own icons, not a mistake.
+    const Sprite* s = lib.Peek(name);
     if (!s || s->size.x <= 0.0f || s->size.y <= 0.0f) return false;
     // Fit the sprite's box into the rect, keeping its aspect, centred.
     const float scale = std::min(rect.width / s->size.x, rect.height / s->size.y);

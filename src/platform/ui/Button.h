@@ -12,7 +12,8 @@ class UIGraphic;
 // listeners added in code), when it is interactable and no canvas group above forbids it.
 // Its target graphic (the UIGraphic on the same object unless set) is tinted by state:
 // pressedColor while held, disabledColor while not interactable.
-// Subclasses extend the pointer handlers and call the base handler first.
+// Subclasses extend the pointer handlers and call the base handler first; those overriding
+// Awake, OnEnable, OnDisable or Update call the base too (it keeps the tint and the state).
 class Button : public Component, public UIPointerHandler {
   COMPONENT(Button)
  public:

@@ -96,7 +96,7 @@ UINode Canvas::RootNode() const {
     const Vector2 o = t.TransformPoint({0, 0, 0});
     const Vector2 ax = Vector2(t.TransformPoint({1, 0, 0})) - o;
     const Vector2 ay = Vector2(t.TransformPoint({0, 1, 0})) - o;
-    node.toTarget = UIAffine::Basis(ax, ay, o);
+    node.toTarget = UILayout::Axes(ax, ay, o);
   } else {
     const Vector2 screen = UIContext::screenSize();
     const float s = scaleFactor();
@@ -124,7 +124,7 @@ std::optional<Vector2> Canvas::TargetToScreen(Vector2 target) const {
   return Vector2{target.x * s, UIContext::screenSize().y - target.y * s};
 }
 
-UIAffine Canvas::CanvasToPixels() const { return UIAffine::Scale({scaleFactor(), scaleFactor()}); }
+Affine2 Canvas::CanvasToPixels() const { return Affine2::Scale({scaleFactor(), scaleFactor()}); }
 
 void Canvas::Walk(const std::function<bool(const UINode&)>& visit) const {
   if (!gameObject().activeInHierarchy()) return;
@@ -140,7 +140,7 @@ void Canvas::Draw(Painter& painter) const {
         g->DrawGraphic(painter, node.toTarget, node.rect, node.alpha);
       } else if (auto* skeleton = dynamic_cast<SkeletonGraphic*>(c.get())) {
         // Skeleton previews are drawn at the element's pivot, in its units.
-        const UIAffine& m = node.toTarget;
+        const Affine2& m = node.toTarget;
         skeleton->Draw(painter, Affine::FromAxes(m.Apply({0, 0}), m.ApplyVector({1, 0}), m.ApplyVector({0, 1})));
       }
     }

@@ -8,7 +8,7 @@
 #include "core/Component.h"
 #include "core/ComponentRegistry.h"
 #include "core/Vector2.h"
-#include "ui/UIAffine.h"
+#include "render/Affine2.h"
 #include "ui/UILayout.h"
 
 class Painter;
@@ -59,7 +59,7 @@ class Canvas final : public Component {
   std::optional<Vector2> ScreenToTarget(Vector2 screenPixels) const;
   std::optional<Vector2> TargetToScreen(Vector2 target) const;
   // Screen space: canvas units → screen pixels with the origin at the lower-left, y up.
-  UIAffine CanvasToPixels() const;
+  Affine2 CanvasToPixels() const;
 
   // Visits the elements in draw order, the canvas itself first; inactive objects are skipped,
   // and so is the subtree of a node for which `visit` returns false.

@@ -92,12 +92,49 @@ bool ClipPainter::ClipSegment(Vector2& a, Vector2& b, std::span<const Vector2> c
   return true;
 }
 
-void ClipPainter::FillPolygon(std::span<const Vector2> points, Color color) {
+std::span<const Vector2> ClipPainter::Map(std::span<const Vector2> points) {
+  if (_stack.empty()) return points;
+  _mapped.resize(points.size());
+  for (size_t i = 0; i < points.size(); ++i) _mapped[i] = _map.Apply(points[i]);
+  return _mapped;
+}
+
+void ClipPainter::DrawText(std::string_view text, Vector2 position, float size, Color color, TextAlign align,
+                           bool bold) {
+  _inner.DrawText(text, _map.Apply(position), size * _map.ScaleFactor(), color, align, bold);
+}
+
+Vector2 ClipPainter::MeasureText(std::string_view text, float size, bool bold) {
+  const float s = _map.ScaleFactor();
+  return s > 1e-6f ? _inner.MeasureText(text, size * s, bold) / s : Vector2{};
+}
+
+void ClipPainter::PushTransform(const Affine2& localToParent) {
+  _stack.push_back(_map);
+  _map = _map * localToParent;
+}
+
+void ClipPainter::PopTransform() {
+  if (_stack.empty()) return;
+  _map = _stack.back();
+  _stack.pop_back();
+}
+
+float ClipPainter::unitsPerPixel() const {
+  const float s = _map.ScaleFactor();
+  return s > 1e-6f ? _inner.unitsPerPixel() / s : _inner.unitsPerPixel();
+}
+
+void ClipPainter::FillPolygon(std::span<const Vector2> pointsIn, Color color) {
+  const std::span<const Vector2> points = Map(pointsIn);
   auto clipped = ClipPolygon(points, _clip);
   if (!clipped.empty()) _inner.FillPolygon(clipped, color);
 }
 
-void ClipPainter::StrokePolyline(std::span<const Vector2> points, float width, Color color, bool closed) {
+void ClipPainter::StrokePolyline(std::span<const Vector2> pointsIn, float width, Color color, bool closed) {
+  const std::span<const Vector2> mapped = Map(pointsIn);
+  const std::vector<Vector2> points(mapped.begin(), mapped.end());
+  width *= _map.ScaleFactor();
   const size_t n = points.size();
   if (n < 2) return;
   const size_t segments = closed ? n : n - 1;
@@ -125,7 +162,14 @@ void ClipPainter::StrokePolyline(std::span<const Vector2> points, float width, C
   if (run.size() >= 2) _inner.StrokePolyline(run, width, color, false);
 }
 
-void ClipPainter::FillCircle(Vector2 center, float radius, Color color) {
+void ClipPainter::FillCircle(Vector2 centerIn, float radiusIn, Color color) {
+  // As a polygon in the clip's coordinates (FillPolygon must not map it again).
+  const Vector2 center = _map.Apply(centerIn);
+  const float radius = radiusIn * _map.ScaleFactor();
+  const std::vector<Affine2> saved = std::move(_stack);
+  const Affine2 savedMap = _map;
+  _stack.clear();
+  _map = Affine2::Identity();
   constexpr int kSegments = 32;
   Vector2 pts[kSegments];
   for (int i = 0; i < kSegments; ++i) {
@@ -133,16 +177,20 @@ void ClipPainter::FillCircle(Vector2 center, float radius, Color color) {
     pts[i] = {center.x + radius * std::cos(a), center.y + radius * std::sin(a)};
   }
   FillPolygon(pts, color);
+  _stack = saved;
+  _map = savedMap;
 }
 
-void ClipPainter::FillTriangles(std::span<const Vector2> points, std::span<const Color> colors) {
+void ClipPainter::FillTriangles(std::span<const Vector2> pointsIn, std::span<const Color> colors) {
+  const std::span<const Vector2> mapped = Map(pointsIn);
+  const std::vector<Vector2> points(mapped.begin(), mapped.end());
   // Colours may be given per point or per triangle; the output keeps the convention of the
   // input. A clipped triangle becomes a fan in the colour of its first point.
   const bool perPoint = colors.size() >= points.size();
   std::vector<Vector2> outPts;
   std::vector<Color> outCols;
   for (size_t i = 0; i + 2 < points.size(); i += 3) {
-    auto poly = ClipPolygon(points.subspan(i, 3), _clip);
+    auto poly = ClipPolygon(std::span<const Vector2>(points).subspan(i, 3), _clip);
     const size_t ci = perPoint ? i : i / 3;
     const Color c = ci < colors.size() ? colors[ci] : Color::white();
     for (size_t k = 1; k + 1 < poly.size(); ++k) {

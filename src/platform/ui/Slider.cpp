@@ -141,7 +141,7 @@ void Slider::SetFromPointer(const PointerEventData& e) {
   const Rect r = track->rect();
   const float span = horizontal() ? r.width : r.height;
   if (std::fabs(span) < 1e-4f) return;
-  float n = horizontal() ? (local.x - r.xMin()) / span : (local.y - r.yMin()) / span;
+  float n = horizontal() ? (local.x - r.x) / span : (local.y - r.y) / span;
   if (reversed()) n = 1.0f - n;
   SetNormalizedValue(n);
 }

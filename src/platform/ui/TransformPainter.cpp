@@ -1,6 +1,10 @@
 #include "ui/TransformPainter.h"
 
+#include <algorithm>
 #include <cmath>
+
+TransformPainter::TransformPainter(Painter& inner, const Affine2& map, Color tint)
+    : _inner(inner), _map(map), _tint(tint) {}
 
 std::span<const Vector2> TransformPainter::Map(std::span<const Vector2> points) {
   _scratch.resize(points.size());
@@ -9,19 +13,68 @@ std::span<const Vector2> TransformPainter::Map(std::span<const Vector2> points) 
 }
 
 void TransformPainter::FillPolygon(std::span<const Vector2> points, Color color) {
-  _inner.FillPolygon(Map(points), color);
+  _inner.FillPolygon(Map(points), Tint(color));
 }
 
 void TransformPainter::StrokePolyline(std::span<const Vector2> points, float width, Color color, bool closed) {
-  _inner.StrokePolyline(Map(points), width * _map.UniformScale(), color, closed);
+  _inner.StrokePolyline(Map(points), width * _map.ScaleFactor(), Tint(color), closed);
+}
+
+void TransformPainter::StrokePolylineStyled(std::span<const Vector2> points, float width, Color color, bool closed,
+                                            const StrokeStyle& style) {
+  _inner.StrokePolylineStyled(Map(points), width * _map.ScaleFactor(), Tint(color), closed, style);
 }
 
 void TransformPainter::FillCircle(Vector2 center, float radius, Color color) {
-  // A non-uniform or skewing map would turn the circle into an ellipse; UI maps are close to
-  // uniform, and a circle of the mean radius is the readable choice.
-  _inner.FillCircle(_map.Apply(center), radius * _map.UniformScale(), color);
+  // A non-uniform or skewing map would make an ellipse; UI maps are close to uniform, and a
+  // circle of the mean radius is the readable choice.
+  _inner.FillCircle(_map.Apply(center), radius * _map.ScaleFactor(), Tint(color));
 }
 
 void TransformPainter::FillTriangles(std::span<const Vector2> points, std::span<const Color> colors) {
-  _inner.FillTriangles(Map(points), colors);
+  _colors.assign(colors.begin(), colors.end());
+  for (Color& c : _colors) c = Tint(c);
+  _inner.FillTriangles(Map(points), _colors);
+}
+
+void TransformPainter::DrawText(std::string_view text, Vector2 position, float size, Color color, TextAlign align,
+                                bool bold) {
+  _inner.DrawText(text, _map.Apply(position), size * _map.ScaleFactor(), Tint(color), align, bold);
+}
+
+Vector2 TransformPainter::MeasureText(std::string_view text, float size, bool bold) {
+  const float s = _map.ScaleFactor();
+  if (s < 1e-6f) return {};
+  return _inner.MeasureText(text, size * s, bold) / s;
+}
+
+void TransformPainter::PushTransform(const Affine2& localToParent) {
+  _stack.push_back(_map);
+  _map = _map * localToParent;
+}
+
+void TransformPainter::PopTransform() {
+  if (_stack.empty()) return;
+  _map = _stack.back();
+  _stack.pop_back();
+}
+
+void TransformPainter::PushClipRect(const Rect& rect) {
+  // The inner painter gets the bounds of the mapped rectangle.
+  const Vector2 corners[4] = {rect.min(), rect.max(), {rect.x, rect.max().y}, {rect.max().x, rect.y}};
+  Vector2 lo = _map.Apply(corners[0]);
+  Vector2 hi = lo;
+  for (Vector2 c : corners) {
+    const Vector2 p = _map.Apply(c);
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  _inner.PushClipRect(Rect::FromMinMax(lo, hi));
+}
+
+void TransformPainter::PopClipRect() { _inner.PopClipRect(); }
+
+float TransformPainter::unitsPerPixel() const {
+  const float s = _map.ScaleFactor();
+  return s > 1e-6f ? _inner.unitsPerPixel() / s : _inner.unitsPerPixel();
 }

@@ -71,8 +71,8 @@ GameObject* UIEventSystem::Raycast(Vector2 screenPixels) const {
     GameObject* top = nullptr;  // the last hit in draw order is the one on top
     canvas->Walk([&](const UINode& node) {
       if (!node.blocksRaycasts) return false;
-      UIAffine inv;
-      if (!node.toTarget.Invert(inv)) return true;  // a zero scale hides it, not its children
+      Affine2 inv;
+      if (!UILayout::Invert(node.toTarget, inv)) return true;  // a zero scale hides it, not its children
       const Vector2 local = inv.Apply(*target);
       for (auto& c : node.object->components()) {
         auto* g = dynamic_cast<UIGraphic*>(c.get());

@@ -59,9 +59,10 @@ class UIEventSystem final : public EngineSystem {
   // Dispatches one pointer change now.
   void ProcessPointer(const UIPointer& p);
 
-  // Presses the element at an object path as a tap would (enter, down, up, click, exit) and
-  // returns true; returns false (logged) when the object is missing, inactive, has no enabled
-  // pointer handler, or one of its handlers is not interactable.
+  // Presses the element at an object path as a tap would (enter, down, up, click, exit) at the
+  // centre of its rect, and returns true; returns false (logged) when the object is missing,
+  // inactive, has no enabled pointer handler, or one of its handlers is not interactable.
+  // Replays press buttons this way (InputReplay's click handler).
   bool ClickByPath(const std::string& path);
 
   // The top-most element with a raycast target under a screen pixel, or null.

@@ -13,17 +13,17 @@ constexpr const char* kFillMethodNames[] = {"None", "Horizontal", "Vertical", "R
 std::span<const char* const> EnumNamesOf(FillMethod) { return kFillMethodNames; }
 
 std::vector<Vector2> UIGeometry::RectPolygon(const Rect& r) {
-  return {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
+  return {{r.x, r.y}, {r.max().x, r.y}, {r.max().x, r.max().y}, {r.x, r.max().y}};
 }
 
 std::vector<Vector2> UIGeometry::RoundedRectPolygon(const Rect& r, float radius, int segmentsPerCorner) {
   const float maxRadius = 0.5f * std::min(std::fabs(r.width), std::fabs(r.height));
   radius = std::clamp(radius, 0.0f, maxRadius);
   if (radius <= 0.0f || segmentsPerCorner < 1) return RectPolygon(r);
-  const Vector2 centers[4] = {{r.xMax() - radius, r.yMin() + radius},
-                              {r.xMax() - radius, r.yMax() - radius},
-                              {r.xMin() + radius, r.yMax() - radius},
-                              {r.xMin() + radius, r.yMin() + radius}};
+  const Vector2 centers[4] = {{r.max().x - radius, r.y + radius},
+                              {r.max().x - radius, r.max().y - radius},
+                              {r.x + radius, r.max().y - radius},
+                              {r.x + radius, r.y + radius}};
   std::vector<Vector2> out;
   out.reserve(static_cast<size_t>(4 * (segmentsPerCorner + 1)));
   for (int corner = 0; corner < 4; ++corner) {
@@ -64,13 +64,13 @@ std::vector<std::vector<Vector2>> UIGeometry::FillRegions(const Rect& r, FillMet
   switch (method) {
     case FillMethod::Horizontal: {
       const float w = r.width * amount;
-      const float x = origin == FillOrigin::kRight ? r.xMax() - w : r.xMin();
+      const float x = origin == FillOrigin::kRight ? r.max().x - w : r.x;
       out.push_back(RectPolygon({x, r.y, w, r.height}));
       break;
     }
     case FillMethod::Vertical: {
       const float h = r.height * amount;
-      const float y = origin == FillOrigin::kTop ? r.yMax() - h : r.yMin();
+      const float y = origin == FillOrigin::kTop ? r.max().y - h : r.y;
       out.push_back(RectPolygon({r.x, y, r.width, h}));
       break;
     }

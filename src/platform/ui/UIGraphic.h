@@ -1,7 +1,7 @@
 #pragma once
 #include "core/Color.h"
 #include "core/Component.h"
-#include "ui/UIAffine.h"
+#include "render/Affine2.h"
 #include "core/Rect.h"
 
 class Painter;
@@ -24,7 +24,7 @@ class UIGraphic : public Component {
 
   // Draws into `painter` (the canvas's target units); `rect` is the element's rect in its own
   // units, `toTarget` maps its own units to the painter's, `alpha` is the groups' alpha.
-  virtual void DrawGraphic(Painter& painter, const UIAffine& toTarget, const Rect& rect, float alpha) = 0;
+  virtual void DrawGraphic(Painter& painter, const Affine2& toTarget, const Rect& rect, float alpha) = 0;
   // Whether a point in the element's own units hits it (default: inside the rect).
   virtual bool HitTest(Vector2 local, const Rect& rect) const { return rect.Contains(local); }
 

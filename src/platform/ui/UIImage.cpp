@@ -58,7 +58,7 @@ void UIImage::DrawWhole(Painter& p, const Rect& rect, Color c, Color outlineColo
   if (_outlineWidth > 0.0f && outlineColor.a > 0.0f) p.StrokePolyline(outline_, _outlineWidth, outlineColor, true);
 }
 
-void UIImage::DrawGraphic(Painter& painter, const UIAffine& toTarget, const Rect& rect, float alpha) {
+void UIImage::DrawGraphic(Painter& painter, const Affine2& toTarget, const Rect& rect, float alpha) {
   const Color c = FinalColor(alpha);
   // The outline fades with the groups and the state tint, not with the fill colour's alpha.
   Color oc = _outlineColor * stateTint();

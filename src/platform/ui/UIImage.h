@@ -38,7 +38,7 @@ class UIImage final : public UIGraphic {
   bool preserveAspect() const { return _preserveAspect; }
   void SetPreserveAspect(bool p) { _preserveAspect = p; }
 
-  void DrawGraphic(Painter& painter, const UIAffine& toTarget, const Rect& rect, float alpha) override;
+  void DrawGraphic(Painter& painter, const Affine2& toTarget, const Rect& rect, float alpha) override;
   void DeclareFields(FieldVisitor& v) override;
 
  private:

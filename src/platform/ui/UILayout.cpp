@@ -1,5 +1,6 @@
 #include "ui/UILayout.h"
 
+#include <cmath>
 #include <vector>
 
 #include "core/GameObject.h"
@@ -7,7 +8,7 @@
 #include "ui/CanvasGroup.h"
 #include "ui/UIRect.h"
 
-UIAffine UILayout::ElementToParent(const Transform& t, Vector2 pivotInParent) {
+Affine2 UILayout::ElementToParent(const Transform& t, Vector2 pivotInParent) {
   // The rotation's image of the x and y axes, seen in the plane (a turn of 180 degrees about
   // the vertical axis mirrors the element left to right).
   const Quaternion q = t.localRotation();
@@ -15,8 +16,13 @@ UIAffine UILayout::ElementToParent(const Transform& t, Vector2 pivotInParent) {
   const Vector3 ey = q * Vector3{0, 1, 0};
   const Vector3 s = t.localScale();
   const Vector3 p = t.localPosition();
-  return UIAffine::Basis(Vector2{ex.x, ex.y} * s.x, Vector2{ey.x, ey.y} * s.y,
-                         {pivotInParent.x + p.x, pivotInParent.y + p.y});
+  return Axes(Vector2{ex.x, ex.y} * s.x, Vector2{ey.x, ey.y} * s.y, {pivotInParent.x + p.x, pivotInParent.y + p.y});
+}
+
+bool UILayout::Invert(const Affine2& m, Affine2& out) {
+  if (std::fabs(m.Determinant()) < 1e-12f) return false;
+  out = m.Inverse();
+  return true;
 }
 
 UINode UILayout::Child(const UINode& parent, GameObject& child) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/UIAffine.h"
+#include "render/Affine2.h"
 #include "core/Rect.h"
 
 class Canvas;
@@ -11,7 +11,7 @@ class Transform;
 struct UINode {
   GameObject* object = nullptr;
   Rect rect;
-  UIAffine toTarget;
+  Affine2 toTarget;
   float alpha = 1.0f;
   bool interactable = true;
   bool blocksRaycasts = true;
@@ -23,7 +23,13 @@ class UILayout {
   static UINode Child(const UINode& parent, GameObject& child);
   // The map from an element's own units to its parent's, with the pivot at `pivotInParent`:
   // the Transform's local position is added, then its rotation and scale apply about the pivot.
-  static UIAffine ElementToParent(const Transform& t, Vector2 pivotInParent);
+  static Affine2 ElementToParent(const Transform& t, Vector2 pivotInParent);
   // The node of `obj` under its root canvas; false (node untouched) when it has none.
   static bool Resolve(const GameObject& obj, UINode& node, Canvas** canvas = nullptr);
+  // The map that sends the x unit vector to `xAxis`, the y unit vector to `yAxis` and 0 to `origin`.
+  static constexpr Affine2 Axes(Vector2 xAxis, Vector2 yAxis, Vector2 origin) {
+    return {xAxis.x, xAxis.y, yAxis.x, yAxis.y, origin.x, origin.y};
+  }
+  // The inverse of `m`; false (out untouched) when `m` collapses the plane (a zero scale).
+  static bool Invert(const Affine2& m, Affine2& out);
 };

@@ -17,8 +17,8 @@ void UIRect::DeclareFields(FieldVisitor& v) {
 
 Rect UIRect::Place(const Rect& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 anchoredPosition,
                    Vector2 sizeDelta, Vector2& pivotInParent) {
-  const Vector2 a0 = parent.PointAt(anchorMin);
-  const Vector2 a1 = parent.PointAt(anchorMax);
+  const Vector2 a0{parent.x + parent.width * anchorMin.x, parent.y + parent.height * anchorMin.y};
+  const Vector2 a1{parent.x + parent.width * anchorMax.x, parent.y + parent.height * anchorMax.y};
   const Vector2 size = (a1 - a0) + sizeDelta;
   const Vector2 anchorRef{a0.x + (a1.x - a0.x) * pivot.x, a0.y + (a1.y - a0.y) * pivot.y};
   // The size grows around the pivot: the lower-left corner sits at anchorRef - size·pivot.
@@ -33,9 +33,9 @@ Rect UIRect::rect() const {
   return Place(Rect{}, _anchorMin, _anchorMax, _pivot, _anchoredPosition, _sizeDelta, pivotPos);
 }
 
-UIAffine UIRect::LocalToTarget() const {
+Affine2 UIRect::LocalToTarget() const {
   UINode node;
-  return UILayout::Resolve(gameObject(), node) ? node.toTarget : UIAffine::Identity();
+  return UILayout::Resolve(gameObject(), node) ? node.toTarget : Affine2::Identity();
 }
 
 Canvas* UIRect::canvas() const {
@@ -50,8 +50,8 @@ bool UIRect::ScreenToLocal(Vector2 screenPixels, Vector2& local) const {
   if (!UILayout::Resolve(gameObject(), node, &c)) return false;
   auto target = c->ScreenToTarget(screenPixels);
   if (!target) return false;
-  UIAffine inv;
-  if (!node.toTarget.Invert(inv)) return false;
+  Affine2 inv;
+  if (!UILayout::Invert(node.toTarget, inv)) return false;
   local = inv.Apply(*target);
   return true;
 }

@@ -2,7 +2,7 @@
 #include "core/Component.h"
 #include "core/ComponentRegistry.h"
 #include "core/Vector2.h"
-#include "ui/UIAffine.h"
+#include "render/Affine2.h"
 #include "core/Rect.h"
 
 class Canvas;
@@ -39,7 +39,7 @@ class UIRect final : public Component {
   Vector2 size() const { return rect().size(); }
   // Maps the element's own units to its canvas's target (canvas units for an overlay, world
   // units for a world-space canvas). Identity when not under a canvas.
-  UIAffine LocalToTarget() const;
+  Affine2 LocalToTarget() const;
   // The root canvas above this element; null when there is none.
   Canvas* canvas() const;
   // A screen pixel (origin top-left, y down) in the element's own units; false when it cannot

@@ -108,7 +108,7 @@ const TextLayoutResult& UIText::Layout(Vector2 size, float* usedFontSize) {
   return _layout;
 }
 
-void UIText::DrawItems(Painter& painter, const UIAffine& toTarget, const Rect& rect, Vector2 offset,
+void UIText::DrawItems(Painter& painter, const Affine2& toTarget, const Rect& rect, Vector2 offset,
                        const std::optional<Color>& fixedColor, float groupAlpha) {
   const TextLayoutResult& layout = _layout;
   const int col = static_cast<int>(_alignment) % 3;
@@ -117,7 +117,7 @@ void UIText::DrawItems(Painter& painter, const UIAffine& toTarget, const Rect& r
   if (row == 1) top = rect.center().y + layout.height * 0.5f;
   if (row == 2) top = rect.yMin() + layout.height;
   TextDrawer* drawer = UIContext::textDrawer();
-  const float scale = toTarget.UniformScale();
+  const float scale = toTarget.ScaleFactor();
   std::optional<TransformPainter> local;
   for (const TextLayoutLine& line : layout.lines) {
     float left = rect.xMin();
@@ -146,7 +146,7 @@ void UIText::DrawItems(Painter& painter, const UIAffine& toTarget, const Rect& r
   }
 }
 
-void UIText::DrawGraphic(Painter& painter, const UIAffine& toTarget, const Rect& rect, float alpha) {
+void UIText::DrawGraphic(Painter& painter, const Affine2& toTarget, const Rect& rect, float alpha) {
   if (_text.empty() || alpha <= 0.0f) return;
   Layout(rect.size());
   if (_shadowOffset != Vector2{} && _shadowColor.a > 0.0f) {

@@ -48,7 +48,7 @@ class UIText final : public UIGraphic {
   // `usedFontSize` gets the size chosen by auto-size (fontSize otherwise).
   const TextLayoutResult& Layout(Vector2 size, float* usedFontSize = nullptr);
 
-  void DrawGraphic(Painter& painter, const UIAffine& toTarget, const Rect& rect, float alpha) override;
+  void DrawGraphic(Painter& painter, const Affine2& toTarget, const Rect& rect, float alpha) override;
   void DeclareFields(FieldVisitor& v) override;
 
  private:
@@ -56,7 +56,7 @@ class UIText final : public UIGraphic {
   const SpriteAsset* Sprites() const;
   // One pass over the laid-out items: with a fixed colour (shadow, outline: text only) or in
   // the runs' own colours with the icons.
-  void DrawItems(Painter& painter, const UIAffine& toTarget, const Rect& rect, Vector2 offset,
+  void DrawItems(Painter& painter, const Affine2& toTarget, const Rect& rect, Vector2 offset,
                  const std::optional<Color>& fixedColor, float groupAlpha);
 
   std::string _text;

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "GameHarness.h"
+#include "anim/Animator.h"
+#include "core/GameObject.h"
+#include "core/Time.h"
+#include "game/GameController.h"
+#include "game/SaveKeys.h"
+#include "store/PlayerPrefs.h"
+#include "ui/Slider.h"
+#include "ui/UIText.h"
+
+namespace {
+
+std::string Text(const std::string& path) {
+  GameObject* g = GameObject::Find(path);
+  UIText* t = g ? g->GetComponent<UIText>() : nullptr;
+  return t ? t->text() : "<missing " + path + ">";
+}
+
+bool Active(const std::string& path) {
+  GameObject* g = GameObject::Find(path);
+  return g && g->activeInHierarchy();
+}
+
+const std::string C = "/GameController/Canvas/";
+
+TEST(GameController, FirstLaunchOpensInsideLevelZero) {
+  GameHarness h;
+  h.Boot();
+  h.Frame();  // the first frame reads the saved values
+  GameController* gc = GameController::Instance();
+  ASSERT_NE(gc, nullptr);
+  EXPECT_EQ(gc->NextCoin(), 100);
+  EXPECT_EQ(Text(C + "Menu/TxtLevelMain"), "LEVEL 1");
+  EXPECT_EQ(Text(C + "CoinBar/TxtCoin"), "100");
+  EXPECT_TRUE(Active(C + "Startup"));
+  // The level loads 0.1 s after the first frame (at the boundary of the frame that reaches it).
+  const float t0 = Time::time();
+  h.FramesUntil(t0 + 0.08f);
+  EXPECT_NE(h.SceneName(), "0");
+  h.FramesUntil(t0 + 0.1f);
+  EXPECT_EQ(h.SceneName(), "0");
+  EXPECT_TRUE(Active(C + "Controller"));
+  EXPECT_EQ(Text(C + "Controller/TxtLevel"), "Level 1");
+  EXPECT_EQ(h.CountEvents("level_start"), 1);
+  EXPECT_EQ(h.LastParam("level_start", "level"), "0");
+  // The bar fills over the next 2 s, then the start-up screen goes.
+  Slider* bar = GameObject::Find(C + "Startup/Bar")->GetComponent<Slider>();
+  ASSERT_NE(bar, nullptr);
+  h.FramesUntil(t0 + 1.1f);
+  EXPECT_NEAR(bar->value(), 0.5f, 0.01f);
+  EXPECT_TRUE(Active(C + "Startup"));
+  h.FramesUntil(t0 + 2.1f);
+  EXPECT_FLOAT_EQ(bar->value(), 1.0f);
+  EXPECT_FALSE(Active(C + "Startup"));
+}
+
+TEST(GameController, LevelPastTheLastSceneLoopsToSceneZero) {
+  GameHarness h;
+  PlayerPrefs::SetInt("level", 47);
+  h.Boot();
+  h.Frames(10);
+  EXPECT_EQ(h.SceneName(), "0");
+  EXPECT_EQ(Text(C + "Controller/TxtLevel"), "Level 48");
+  EXPECT_EQ(GameController::Instance()->SceneOfLevel(93), "46");
+}
+
+TEST(GameController, TwoCoinChangesWithinOneSecond) {
+  GameHarness h;
+  h.Boot();
+  h.Frames(10);
+  GameController* gc = GameController::Instance();
+  gc->OnChangeCoin(50);
+  h.Frames(30);
+  gc->OnChangeCoin(-20);
+  EXPECT_EQ(SaveKeys::TotalCoin().Get(), 130);
+  h.Frame();
+  // The second count starts from the first total.
+  const int shown = std::stoi(Text(C + "CoinBar/TxtCoin"));
+  EXPECT_GE(shown, 130);
+  EXPECT_LE(shown, 150);
+  h.Frames(60);
+  EXPECT_EQ(Text(C + "CoinBar/TxtCoin"), "130");
+  EXPECT_EQ(gc->NextCoin(), 130);
+  EXPECT_EQ(gc->CurrentCoin(), 150);
+}
+
+TEST(GameController, GiveUpLeavesTheLevelLoadedBehindTheMenu) {
+  GameHarness h;
+  h.Boot();
+  h.Frames(150);
+  h.Click(C + "Controller/BtnPause");
+  EXPECT_EQ(Time::timeScale(), 0.0f);
+  EXPECT_TRUE(Active(C + "PausePanel"));
+  h.Frames(10);
+  h.Click(C + "PausePanel/Panel/BtnGiveUp");
+  EXPECT_EQ(Time::timeScale(), 1.0f);
+  h.Frames(60);  // the curtain's middle step at 0.8 s
+  EXPECT_TRUE(Active(C + "Menu"));
+  EXPECT_FALSE(Active(C + "Controller"));
+  EXPECT_FALSE(Active(C + "PausePanel"));
+  EXPECT_EQ(h.SceneName(), "0");
+  h.Frames(180);
+  EXPECT_FALSE(Active(C + "Loading"));
+}
+
+TEST(GameController, AnEarlierGuideRoutineHidesANewerMessageEarly) {
+  GameHarness h;
+  h.Boot();
+  h.Frames(10);
+  GameController* gc = GameController::Instance();
+  Animator* guide = GameObject::Find(C + "Guide")->GetComponent<Animator>();
+  gc->OnShowAndHideGuide("first");
+  h.Frames(30);
+  gc->OnShowAndHideGuide("Let's jump on portal");
+  EXPECT_TRUE(guide->GetBool("show"));
+  EXPECT_EQ(Text(C + "Guide/Bubble/TxtGuide"), "Let's jump on portal");
+  h.Frames(31);
+  EXPECT_FALSE(guide->GetBool("show"));
+}
+
+TEST(GameController, EndOfTheFirstLevelWithTenCoins) {
+  GameHarness h;
+  h.Boot();
+  h.Frames(10);
+  GameController* gc = GameController::Instance();
+  gc->OnShowEndGame(10);
+  EXPECT_EQ(SaveKeys::Level().Get(), 1);
+  EXPECT_EQ(gc->NextCoin(), 110);
+  EXPECT_EQ(SaveKeys::TotalCoin().Get(), 110);
+  EXPECT_TRUE(Active(C + "EndGame"));
+  EXPECT_FALSE(Active(C + "Controller"));
+  EXPECT_EQ(Text(C + "EndGame/Panel/Reward/TxtCoinReward"), "10");
+  EXPECT_EQ(h.LastParam("level_complete", "level"), "1");
+  EXPECT_EQ(h.LastParam("earn_virtual_currency", "virtual_currency_name"), "coin");
+  EXPECT_EQ(h.LastParam("earn_virtual_currency", "value"), "10");
+  EXPECT_EQ(h.LastParam("earn_virtual_currency", "source"), "end_game");
+}
+
+TEST(GameController, X5BonusValues) {
+  const std::pair<int, int> cases[] = {{1, 55}, {3, 60}, {10, 80}, {20, 240}, {30, 1235}, {109, 0}, {110, 2147483647},
+                                       {500, 2147483647}};
+  for (auto [level, bonus] : cases) {
+    if (bonus == 0) {
+      EXPECT_LT(GameController::X5Bonus(level), 2147483647) << level;
+      EXPECT_GT(GameController::X5Bonus(level), 0) << level;
+    } else {
+      EXPECT_EQ(GameController::X5Bonus(level), bonus) << level;
+    }
+  }
+}
+
+TEST(GameController, GiftAndRewardSkinRhythmOverTheFirstTenLevels) {
+  GameHarness h;
+  // The gift and reward-skin panels come with later screens; two plain objects stand in.
+  h.Boot([](nlohmann::json& doc) {
+    auto& root = doc["objects"][0];
+    root["children"].push_back({{"name", "Gift"}, {"active", false}});
+    root["children"].push_back({{"name", "RewardSkin"}, {"active", false}});
+    for (auto& c : root["components"]) {
+      if (c["type"] == "GameController") {
+        c["_pnGift"] = "/GameController/Gift";
+        c["_pnRewardSkin"] = "/GameController/RewardSkin";
+      }
+    }
+  });
+  h.Frames(10);
+  GameController* gc = GameController::Instance();
+  GameObject* gift = GameObject::Find("/GameController/Gift");
+  GameObject* reward = GameObject::Find("/GameController/RewardSkin");
+  ASSERT_NE(gift, nullptr);
+  std::vector<int> giftAt;
+  std::vector<int> rewardAt;
+  for (int i = 1; i <= 10; ++i) {
+    gift->SetActive(false);
+    reward->SetActive(false);
+    gc->OnShowEndGame(0);
+    if (gift->activeSelf()) giftAt.push_back(gc->Level());
+    if (reward->activeSelf()) rewardAt.push_back(gc->Level());
+  }
+  EXPECT_EQ(rewardAt, (std::vector<int>{5, 10}));
+  EXPECT_EQ(giftAt, (std::vector<int>{6}));
+  EXPECT_EQ(gc->CountEndGame(), 8);
+}
+
+}  // namespace
