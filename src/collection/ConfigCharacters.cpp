@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "collection/CatalogueFiles.h"
 #include "collection/CatalogueQuery.h"
 #include "collection/CatalogueReader.h"
 #include "core/FileSystem.h"
@@ -10,13 +11,7 @@
 #include "core/SceneManager.h"
 
 std::optional<ConfigCharacters> ConfigCharacters::Load(const std::string& path, std::string& error) {
-  std::string text;
-  std::string readError;
-  if (!FileSystem::ReadText(path, text, readError)) {
-    error = path + ": " + readError;
-    return std::nullopt;
-  }
-  return Parse(text, path, error);
+  return LoadCatalogueFile<ConfigCharacters>(path, error);
 }
 
 std::optional<ConfigCharacters> ConfigCharacters::Parse(const std::string& text, const std::string& source, std::string& error) {
@@ -46,21 +41,7 @@ std::optional<ConfigCharacters> ConfigCharacters::Parse(const std::string& text,
 
 std::string ConfigCharacters::AssetPath() { return FileSystem::Join(SceneManager::assetsDir(), "catalogues/heroes.json"); }
 
-const ConfigCharacters& ConfigCharacters::FromAssets() {
-  static std::map<std::string, ConfigCharacters> loaded;
-  const std::string path = AssetPath();
-  auto it = loaded.find(path);
-  if (it == loaded.end()) {
-    std::string error;
-    std::optional<ConfigCharacters> config = Load(path, error);
-    if (!config) {
-      Log::Error("hero catalogue: ", error, "; using an empty catalogue");
-      config.emplace();
-    }
-    it = loaded.emplace(path, std::move(*config)).first;
-  }
-  return it->second;
-}
+const ConfigCharacters& ConfigCharacters::FromAssets() { return CachedCatalogue<ConfigCharacters>(AssetPath(), "hero catalogue"); }
 
 const SkinCharacter* ConfigCharacters::Find(HeroType value) const {
   for (const SkinCharacter& e : TotalSkins) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "collection/CatalogueFiles.h"
 #include "collection/CatalogueQuery.h"
 #include "collection/CatalogueReader.h"
 #include "core/FileSystem.h"
@@ -10,13 +11,7 @@
 #include "core/SceneManager.h"
 
 std::optional<ConfigPet> ConfigPet::Load(const std::string& path, std::string& error) {
-  std::string text;
-  std::string readError;
-  if (!FileSystem::ReadText(path, text, readError)) {
-    error = path + ": " + readError;
-    return std::nullopt;
-  }
-  return Parse(text, path, error);
+  return LoadCatalogueFile<ConfigPet>(path, error);
 }
 
 std::optional<ConfigPet> ConfigPet::Parse(const std::string& text, const std::string& source, std::string& error) {
@@ -52,21 +47,7 @@ std::optional<ConfigPet> ConfigPet::Parse(const std::string& text, const std::st
 
 std::string ConfigPet::AssetPath() { return FileSystem::Join(SceneManager::assetsDir(), "catalogues/pets.json"); }
 
-const ConfigPet& ConfigPet::FromAssets() {
-  static std::map<std::string, ConfigPet> loaded;
-  const std::string path = AssetPath();
-  auto it = loaded.find(path);
-  if (it == loaded.end()) {
-    std::string error;
-    std::optional<ConfigPet> config = Load(path, error);
-    if (!config) {
-      Log::Error("pet catalogue: ", error, "; using an empty catalogue");
-      config.emplace();
-    }
-    it = loaded.emplace(path, std::move(*config)).first;
-  }
-  return it->second;
-}
+const ConfigPet& ConfigPet::FromAssets() { return CachedCatalogue<ConfigPet>(AssetPath(), "pet catalogue"); }
 
 const Pet* ConfigPet::Find(PetTypes value) const {
   for (const Pet& e : TotalPet) {

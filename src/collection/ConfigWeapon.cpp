@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "collection/CatalogueFiles.h"
 #include "collection/CatalogueQuery.h"
 #include "collection/CatalogueReader.h"
 #include "core/FileSystem.h"
@@ -10,13 +11,7 @@
 #include "core/SceneManager.h"
 
 std::optional<ConfigWeapon> ConfigWeapon::Load(const std::string& path, std::string& error) {
-  std::string text;
-  std::string readError;
-  if (!FileSystem::ReadText(path, text, readError)) {
-    error = path + ": " + readError;
-    return std::nullopt;
-  }
-  return Parse(text, path, error);
+  return LoadCatalogueFile<ConfigWeapon>(path, error);
 }
 
 std::optional<ConfigWeapon> ConfigWeapon::Parse(const std::string& text, const std::string& source, std::string& error) {
@@ -46,21 +41,7 @@ std::optional<ConfigWeapon> ConfigWeapon::Parse(const std::string& text, const s
 
 std::string ConfigWeapon::AssetPath() { return FileSystem::Join(SceneManager::assetsDir(), "catalogues/weapons.json"); }
 
-const ConfigWeapon& ConfigWeapon::FromAssets() {
-  static std::map<std::string, ConfigWeapon> loaded;
-  const std::string path = AssetPath();
-  auto it = loaded.find(path);
-  if (it == loaded.end()) {
-    std::string error;
-    std::optional<ConfigWeapon> config = Load(path, error);
-    if (!config) {
-      Log::Error("weapon catalogue: ", error, "; using an empty catalogue");
-      config.emplace();
-    }
-    it = loaded.emplace(path, std::move(*config)).first;
-  }
-  return it->second;
-}
+const ConfigWeapon& ConfigWeapon::FromAssets() { return CachedCatalogue<ConfigWeapon>(AssetPath(), "weapon catalogue"); }
 
 const Weapon* ConfigWeapon::Find(WeaponType value) const {
   for (const Weapon& e : TotalWeapon) {

@@ -27,3 +27,14 @@ TEST(LevelChecker, ReportsEachProblemWithItsFileObjectAndField) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LevelChecker, TheGameDataIsSound) {
+  const std::string old = SceneManager::assetsDir();
+  auto problems = LevelChecker::CheckAll(std::string(STICKRUN_SOURCE_DIR) + "/assets", {});
+  SceneManager::SetAssetsDir(old);
+  EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+}
+
+}  // namespace

@@ -1,11 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "TestEngine.h"
-#include "anim/AnimatorSystem.h"
 #include "app/EngineSetup.h"
 #include "core/GameObject.h"
 #include "core/LogCapture.h"
@@ -20,8 +18,6 @@ class WorldTest : public ::testing::Test {
   WorldTest() {
     Time::SetTimeScale(1.0f);
     EngineSetup::AddStandardSystems(test.engine(), EngineSetup::Settings{true});
-    // Pads, saws and coins animate through animators.
-    if (!test.engine().GetSystem<AnimatorSystem>()) test.engine().AddSystem(std::make_unique<AnimatorSystem>());
   }
 
   // Loads a scene of these objects (comma-separated object texts) and runs its first frame.

@@ -7,14 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "anim/SkeletonAnimation.h"
+#include "app/EngineSetup.h"
 #include "app/GameLoop.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/SceneManager.h"
 #include "render/HeadlessRenderer.h"
 #include "render/RenderSystem.h"
-#include "render/SortingLayers.h"
 #include "render/SdlRenderer.h"
 
 namespace {
@@ -46,15 +45,11 @@ int main(int argc, char** argv) {
   }
   SceneManager::SetAssetsDir(GameLoop::FindAssets(assets));
   Engine engine;
-  auto* rs = engine.AddSystem(std::make_unique<RenderSystem>(std::make_unique<HeadlessRenderer>(width, height)));
-  // Skeletons are drawn among the sprites, by their own sorting layer and order.
-  rs->AddWorldSource([](Renderer& r, const Camera&) {
-    for (SkeletonAnimation* s : SkeletonAnimation::Live()) {
-      if (!s->drawsInWorld() || !s->isActiveAndEnabled()) continue;
-      r.SetSortKey(SortingLayers::IndexOf(s->sortingLayer()), s->sortingOrder(), s->transform().position().z);
-      s->Draw(r);
-    }
-  });
+  // The game's standard systems (physics names the layers scenes use; the bridge draws
+  // skeletons and canvases), drawing into an offscreen image.
+  EngineSetup::AddStandardSystems(engine, {true});
+  auto* rs = engine.GetSystem<RenderSystem>();
+  rs->SetRenderer(std::make_unique<HeadlessRenderer>(width, height));
   if (!engine.scenes().LoadSceneNow(scene)) {
     std::fprintf(stderr, "scenerender: %s\n", engine.scenes().lastError().c_str());
     return 1;

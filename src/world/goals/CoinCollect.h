@@ -50,7 +50,6 @@ class CoinCollect : public Component {
   float _timeCount = 0.0f;
   float _timeCurve = 0.4f;
   Vector3 _middlePoint;
-  Vector3 _endPosition;
   Vector3 m1;
   Vector3 m2;
 };
