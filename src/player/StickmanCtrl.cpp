@@ -804,6 +804,8 @@ void StickmanCtrl::ReportEndOfLevel() {
   if (GameController* game = GameController::Instance()) game->OnShowEndGame(_countCoin);
 }
 
+// The hero's sounds go through the game's sound manager, skipped while it is absent; it is not
+// part of this build yet, so these three are the one place to connect it.
 void StickmanCtrl::PlaySound(SoundType type) { (void)type; }
 
 void StickmanCtrl::PlaySoundRun(bool play) { (void)play; }

@@ -48,4 +48,6 @@ void UIButton::ScaleTo(Vector3 scale) {
   _scaleTween = Tween::Scale(transform(), scale, kTweenSeconds).SetUpdate(true);
 }
 
+// SoundType::Click through the game's sound manager, skipped while it is absent (it is not part
+// of this build yet; this is the place to connect it).
 void UIButton::PlayClickSound() {}
