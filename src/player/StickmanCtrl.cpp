@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "anim/AnimationEvent.h"
@@ -35,7 +36,11 @@
 #include "render/Camera.h"
 #include "render/FishEyeTransition.h"
 #include "render/ParticleSystem.h"
+#include "services/Analytics.h"
+#include "world/mechanisms/DoorTargetCtrl.h"
 #include "world/platforms/CoastedRollerCtrl.h"
+#include "world/platforms/PushGround.h"
+#include "world/platforms/ThrowGround.h"
 
 REGISTER_COMPONENT(StickmanCtrl);
 
@@ -165,7 +170,7 @@ void StickmanCtrl::RegisterHandlers() {
 
 void StickmanCtrl::OnReset() {
   SetKinematic(true);
-  if (BoxCollider2D* box = _myCollider.get()) box->SetEnabled(true);
+  SetBodyCollidersEnabled(true);
 
   // Grow back from nothing; physics takes the body again once grown.
   _growTween.Kill();
@@ -398,13 +403,6 @@ void StickmanCtrl::OnExitGround() {
   if (ParticleSystem* dust = _fxFootStep.get()) dust->Stop();
 }
 
-void StickmanCtrl::OnCollisionEnter2D(const Collision2D& collision) {
-  GameObject* other = collision.gameObject;
-  if (!other || !other->CompareTag(Const::TAG_GROUND)) return;
-  _isSlippery = Keywords::In(other->name(), Keywords::kIce);
-  _isIronBars = Keywords::In(other->name(), Keywords::kIron);
-  if (_state == State::Move) UpdateStateAnimation();
-}
 
 void StickmanCtrl::OnBoardCoaster(CoastedRollerCtrl* coaster) {
   _isCoaster = true;
@@ -811,3 +809,150 @@ void StickmanCtrl::PlaySound(SoundType type) { (void)type; }
 void StickmanCtrl::PlaySoundRun(bool play) { (void)play; }
 
 bool StickmanCtrl::SoundEffectsOn() const { return false; }
+
+// ---------------------------------------------------------------------------------------------
+// Contacts
+
+bool StickmanCtrl::FirstTouch(GameObject& other) {
+  for (auto it = _touching.begin(); it != _touching.end();) {
+    if (!it->object) {
+      it = _touching.erase(it);  // destroyed objects send no exit
+      continue;
+    }
+    if (it->object.get() == &other) return ++it->count == 1;
+    ++it;
+  }
+  _touching.push_back({Handle<GameObject>(&other), 1});
+  return true;
+}
+
+bool StickmanCtrl::LastTouch(GameObject& other) {
+  for (auto it = _touching.begin(); it != _touching.end(); ++it) {
+    if (it->object.get() != &other) continue;
+    if (--it->count > 0) return false;
+    _touching.erase(it);
+    return true;
+  }
+  return false;
+}
+
+void StickmanCtrl::OnTriggerEnter2D(Collider2D& collider) {
+  GameObject& other = collider.gameObject();
+  if (!FirstTouch(other)) return;
+  if (_state == State::Dead || _state == State::Finish) return;
+
+  if (other.CompareTag(Const::TAG_FINISH)) {
+    OnFinishDoor(other);
+  } else if (other.CompareTag(Const::TAG_FLOOR)) {
+    OnKillZone();
+  } else if (other.CompareTag(Const::TAG_THROW_GROUND)) {
+    if (ThrowGround* pad = other.GetComponent<ThrowGround>()) pad->OnPlayAnim();
+    OnOtherPushMe(State::Push, Vector2{600.0f, 0.0f});
+    SetMyState(State::Push);
+  } else if (other.CompareTag(Const::TAG_ARROW)) {
+    const Vector3 up = other.transform().up();
+    OnOtherPushMe(State::Push, Vector2{up.x, up.y} * -1000.0f);
+    SetMyState(State::Push);
+  } else if (other.CompareTag(Const::TAG_TRAP_BOX)) {
+    OnDead();
+    PlaySound(SoundType::Hurt);
+  } else if (other.CompareTag(Const::TAG_CHECK_POINT)) {
+    _openDoor.Reset(&other.transform());
+  } else if (other.CompareTag(Const::TAG_TRY_SKIN)) {
+    // The try-skin stand's behaviour is not part of this build; its contact is skipped.
+  } else if (other.CompareTag(Const::TAG_ITEM)) {
+    if (Keywords::In(other.name(), Keywords::kCoaster)) {
+      OnBoardCoaster(other.GetComponent<CoastedRollerCtrl>());
+    } else if (Keywords::In(other.name(), Keywords::kCoin)) {
+      _countCoin += 5;
+    }
+  }
+}
+
+void StickmanCtrl::OnTriggerExit2D(Collider2D& collider) {
+  GameObject& other = collider.gameObject();
+  if (!LastTouch(other)) return;
+  if (other.CompareTag(Const::TAG_ITEM) && Keywords::In(other.name(), Keywords::kCoaster)) OnLeaveCoaster();
+}
+
+void StickmanCtrl::OnFinishDoor(GameObject& door) {
+  DoorTargetCtrl* target = door.GetComponent<DoorTargetCtrl>();
+  if (!target || !target->HasOpen) return;  // a closed door lets the hero run through
+  SetMyState(State::Finish);                // the win animation, then the end of the level
+  SetHorizontalVelocity(0.0f);
+  PlaySound(SoundType::Portal);
+  PlaySoundRun(false);
+  if (Keywords::In(door.name(), Keywords::kLose)) {
+    // The rival came first: "Lose" replaces the win animation, whose completion never comes.
+    PlayOnce("Lose");
+    StartCoroutine(IEEndLevelAfter(1.5f));
+  } else if (Keywords::In(door.name(), Keywords::kImprision)) {
+    StartCoroutine(IEFreeThenEnd(Handle<GameObject>(&door)));
+  }
+}
+
+Routine StickmanCtrl::IEEndLevelAfter(float seconds) {
+  co_await WaitForSeconds(seconds);
+  ReportEndOfLevel();
+}
+
+Routine StickmanCtrl::IEFreeThenEnd(Handle<GameObject> door) {
+  // Shared, so the animation's callback stays safe if this routine is stopped first.
+  auto freed = std::make_shared<bool>(false);
+  if (TrackEntry* entry = PlayOnce("Set_free")) {
+    entry->Complete = [freed](TrackEntry&) { *freed = true; };
+  } else {
+    *freed = true;
+  }
+  co_await WaitUntil([freed] { return *freed; });
+  ShowAnimation(Numbered("Win", Random::Range(1, 4)));
+  // The prisoner's lock belongs to the prison behaviour, not part of this build; skipped.
+  (void)door;
+  co_await WaitForSeconds(1.5f);
+  ReportEndOfLevel();
+}
+
+void StickmanCtrl::OnKillZone() {
+  SetMyState(State::Dead);
+  StartRespawn(0.5f);
+  PlaySound(SoundType::Fall);
+  RequestInterstitial();
+  _failCount += 1;
+  if (SaveKeys::Vibrate().Get() != 0) Vibrate();
+  const GameController* game = GameController::Instance();
+  Analytics::LogLevelFailed(game ? game->Level() : 0, _failCount);
+}
+
+void StickmanCtrl::OnCollisionEnter2D(const Collision2D& collision) {
+  GameObject* other = collision.gameObject;
+  if (!other) return;
+  if (other->CompareTag(Const::TAG_PUSH_GROUND)) {
+    if (_isFly) return;  // launched less than 0.2 s ago
+    if (PushGround* spring = other->GetComponent<PushGround>()) spring->OnPlayAnim();
+    OnSpringPush(1.5f);
+  } else if (other->CompareTag(Const::TAG_GROUND)) {
+    _isSlippery = Keywords::In(other->name(), Keywords::kIce);
+    _isIronBars = Keywords::In(other->name(), Keywords::kIron);
+    if (_state == State::Move) UpdateStateAnimation();
+  } else if (other->CompareTag(Const::TAG_TNT)) {
+    // Direct write: the blast throws the hero off whatever it was doing.
+    _state = State::Dead;
+    SetBodyCollidersEnabled(false);
+    SetSensorActive(_wallCheck.get(), false);
+    const float side = transform().position().x >= other->transform().position().x ? 1.0f : -1.0f;
+    if (Rigidbody2D* body = _rigid2D.get()) body->AddForce(Vector2{720.0f * side, 720.0f}, ForceMode2D::Force);
+    PlayOnce("Fall Die");
+    StartRespawn(2.0f);
+  }
+}
+
+// The body box and the solid colliders beside it (the heels) go off and on together.
+void StickmanCtrl::SetBodyCollidersEnabled(bool enabled) {
+  for (Collider2D* solid : gameObject().GetComponents<Collider2D>()) {
+    if (!solid->isTrigger()) solid->SetEnabled(enabled);
+  }
+}
+
+// The ads manager and the device's vibration are not part of this build: skipped as absent.
+void StickmanCtrl::RequestInterstitial() {}
+void StickmanCtrl::Vibrate() {}

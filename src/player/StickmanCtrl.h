@@ -151,8 +151,15 @@ class StickmanCtrl : public Component, public IAttack {
   TopCheck* topCheck() const { return _topCheck.get(); }
   const std::vector<Handle<ParticleSystem>>& jumpFxPool() const { return _listJumpFX; }
 
-  // A solid contact: a "Ground" object sets the surface kind from its name ("ice" slippery,
-  // "iron" an iron walkway); leaving the ground clears it.
+  // The hero's contacts with level objects, tested in this order (the first match wins):
+  // trigger: "Finish" (an open door ends the level; "lose" and "Imprision" endings), "Floor"
+  // (the kill zone), "ThrowGround", "Arrow", "Trap", "CheckPoint", "TrySkin", "Item" (a coaster
+  // or a coin); collision: "PushGround" (a spring floor), "Ground" (the surface kind from its
+  // name: "ice" slippery, "iron" an iron walkway), "TNT" (the blast). Ignored while Dead or
+  // Finish (collisions in every state). Each object counts once however many of the hero's own
+  // colliders touch it.
+  void OnTriggerEnter2D(Collider2D& other) override;
+  void OnTriggerExit2D(Collider2D& other) override;
   void OnCollisionEnter2D(const Collision2D& collision) override;
 
  protected:
@@ -193,6 +200,17 @@ class StickmanCtrl : public Component, public IAttack {
   int SelectedHeroId() const;
   void ReportEndOfLevel();
 
+  // Contact bookkeeping: how many of the hero's colliders touch each object right now.
+  bool FirstTouch(GameObject& other);
+  bool LastTouch(GameObject& other);
+  void OnFinishDoor(GameObject& door);
+  void OnKillZone();
+  void SetBodyCollidersEnabled(bool enabled);
+  void RequestInterstitial();
+  void Vibrate();
+  Routine IEEndLevelAfter(float seconds);
+  Routine IEFreeThenEnd(Handle<GameObject> door);
+
   Routine IERespawn(float delay);
   Routine IEPushEnd();
   Routine IEFlyEnd();
@@ -223,6 +241,11 @@ class StickmanCtrl : public Component, public IAttack {
   float _jumpForce = 600.0f;
   float _maxAxis = 0.0f;
   float _axisMove = 0.0f;
+  struct Touch {
+    Handle<GameObject> object;
+    int count = 0;
+  };
+  std::vector<Touch> _touching;
   int _countCoin = 0;
   int _failCount = 0;
   bool _isCoaster = false;

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "GameHarness.h"
+#include "core/GameObject.h"
+#include "game/GameController.h"
+#include "game/SaveKeys.h"
+#include "player/GroundCheck.h"
+#include "player/StickmanCtrl.h"
+
+namespace {
+
+StickmanCtrl* Hero() {
+  GameObject* g = GameObject::FindWithTag("Player");
+  return g ? g->GetComponent<StickmanCtrl>() : nullptr;
+}
+
+// Plays level 1 (scene "0") through the on-screen controls' relay: hold right and jump at the
+// gaps and the step, as a player would. The level is finishable and the core loop runs on:
+// the end panel, the coins, then the next level.
+TEST(LevelPlay, TheFirstLevelCanBeFinishedAndTheNextOneLoads) {
+  GameHarness h;
+  h.Boot();
+  h.Frames(60);  // start-up, the level loads, the hero grows
+  ASSERT_EQ(h.SceneName(), "0");
+  GameController* gc = GameController::Instance();
+  ASSERT_NE(gc, nullptr);
+  ASSERT_NE(Hero(), nullptr);
+  gc->OnControllMove(1.0f);
+  // Jump zones: before the first gap, before the step, before the second gap.
+  const float zones[][2] = {{12.2f, 13.4f}, {22.8f, 24.0f}, {27.6f, 28.6f}};
+  int frames = 0;
+  while (Hero() && Hero()->MyState() != State::Finish && frames < 60 * 20) {
+    StickmanCtrl* hero = Hero();
+    const float x = hero->transform().position().x;
+    for (auto& z : zones) {
+      if (x > z[0] && x < z[1] && hero->groundCheck()->OnGround()) gc->OnClickJump();
+    }
+    h.Frame();
+    ++frames;
+  }
+  ASSERT_NE(Hero(), nullptr);
+  EXPECT_EQ(Hero()->MyState(), State::Finish) << "stopped at x = " << Hero()->transform().position().x;
+  gc->OnControllStop();
+  const int coins = Hero()->countCoin();
+  EXPECT_GT(coins, 0);
+  // The win animation, then the end panel with the level's coins.
+  h.Frames(60 * 4);
+  EXPECT_EQ(SaveKeys::Level().Get(), 1);
+  EXPECT_EQ(gc->NextCoin(), 100 + coins);
+  GameObject* panel = GameObject::Find("/GameController/Canvas/EndGame");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->activeInHierarchy());
+  // Next: the fish-eye load of scene "1".
+  EXPECT_TRUE(h.Click("/GameController/Canvas/EndGame/Panel/BtnNextLevel"));
+  h.Frames(10);
+  EXPECT_EQ(h.SceneName(), "1");
+  EXPECT_FALSE(panel->activeInHierarchy());
+  EXPECT_EQ(h.LastParam("level_start", "level"), "1");
+}
+
+}  // namespace

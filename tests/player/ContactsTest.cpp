@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "HeroWorld.h"
+#include "services/Analytics.h"
+#include "services/RecordingAnalytics.h"
+
+namespace {
+
+std::string Prefab(const std::string& name, float x, float y, const std::string& extra = "") {
+  return R"({"prefab": ")" + name + R"(", "position": [)" + HeroWorld::Num(x) + ", " + HeroWorld::Num(y) + "]" +
+         (extra.empty() ? "" : ", " + extra) + "}";
+}
+
+std::string Floor() { return HeroWorld::Box("Floor", 0, -0.5f, 60, 1); }
+
+// Holds right for `seconds`.
+void RunRight(HeroWorld& w, float seconds) {
+  w.Key(KeyCode::D, true);
+  w.Seconds(seconds);
+  w.Key(KeyCode::D, false);
+  w.Frame();
+}
+
+TEST(HeroContacts, ThreeCoinsGiveFifteen) {
+  HeroWorld w;
+  ASSERT_TRUE(w.Load(HeroWorld::Camera() + "," + HeroWorld::Keys() + "," + Floor() + "," + HeroWorld::Start(0, 0.2f) +
+                     "," + Prefab("Coin", 2, 0.8f, R"("name": "Coin1")") + "," + Prefab("Coin", 3, 0.8f, R"("name": "Coin2")") +
+                     "," + Prefab("Coin", 4, 0.8f, R"("name": "Coin3")") + "," + HeroWorld::Hero()));
+  ASSERT_TRUE(w.Settle());
+  RunRight(w, 1.5f);
+  w.Seconds(1.0f);
+  EXPECT_EQ(w.hero().countCoin(), 15);
+}
+
+TEST(HeroContacts, AClosedFinishDoorLetsTheHeroRunThrough) {
+  HeroWorld w;
+  ASSERT_TRUE(w.Load(HeroWorld::Camera() + "," + HeroWorld::Keys() + "," + Floor() + "," + HeroWorld::Start(0, 0.2f) +
+                     "," + Prefab("FinishDoorLocked", 3, 0) + "," + HeroWorld::Hero()));
+  ASSERT_TRUE(w.Settle());
+  RunRight(w, 1.5f);
+  EXPECT_GT(w.position().x, 4.0f);
+  EXPECT_NE(w.hero().MyState(), State::Finish);
+}
+
+TEST(HeroContacts, AnOpenFinishDoorEndsTheLevel) {
+  HeroWorld w;
+  ASSERT_TRUE(w.Load(HeroWorld::Camera() + "," + HeroWorld::Keys() + "," + Floor() + "," + HeroWorld::Start(0, 0.2f) +
+                     "," + Prefab("FinishDoor", 3, 0) + "," + HeroWorld::Hero()));
+  ASSERT_TRUE(w.Settle());
+  RunRight(w, 1.5f);
+  EXPECT_EQ(w.hero().MyState(), State::Finish);
+  EXPECT_LT(w.position().x, 4.0f);
+  EXPECT_NEAR(w.velocity().x, 0.0f, 0.01f);
+}
+
+TEST(HeroContacts, TwoFallsLogFailCountOneThenTwo) {
+  RecordingAnalytics analytics;
+  Analytics::Scoped scope(&analytics);
+  HeroWorld w;
+  ASSERT_TRUE(w.Load(HeroWorld::Camera() + "," + HeroWorld::Keys() + "," + HeroWorld::Box("Ledge", 0, -0.5f, 4, 1) +
+                     "," + HeroWorld::Start(0, 0.2f) + "," + Prefab("KillZone", 0, -8) + "," + HeroWorld::Hero()));
+  for (int fall = 1; fall <= 2; ++fall) {
+    ASSERT_TRUE(w.Settle()) << fall;
+    RunRight(w, 1.0f);
+    w.Seconds(2.0f);
+    auto events = analytics.EventsNamed("level_failed");
+    ASSERT_EQ(events.size(), static_cast<size_t>(fall));
+    EXPECT_EQ(events.back().params.back().text(), std::to_string(fall));
+    w.Seconds(1.0f);
+    EXPECT_LT(std::abs(w.position().x), 0.01f) << "respawned at the start";
+  }
+  EXPECT_EQ(w.hero().failCount(), 2);
+}
+
+TEST(HeroContacts, ACheckPointThenATrapRespawnsAtTheCheckPoint) {
+  HeroWorld w;
+  ASSERT_TRUE(w.Load(HeroWorld::Camera() + "," + HeroWorld::Keys() + "," + Floor() + "," + HeroWorld::Start(0, 0.2f) +
+                     "," + Prefab("CheckPoint", 3, 0) + "," + Prefab("Spikes", 6, 0) + "," + HeroWorld::Hero()));
+  ASSERT_TRUE(w.Settle());
+  RunRight(w, 2.0f);
+  EXPECT_EQ(w.hero().MyState(), State::Finish);  // the trap froze the hero
+  w.Seconds(3.5f);
+  EXPECT_NEAR(w.position().x, 3.0f, 0.05f);
+  EXPECT_NE(w.hero().MyState(), State::Finish);
+}
+
+}  // namespace
