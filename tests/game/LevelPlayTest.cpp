@@ -27,7 +27,7 @@ TEST(LevelPlay, TheFirstLevelCanBeFinishedAndTheNextOneLoads) {
   ASSERT_NE(Hero(), nullptr);
   gc->OnControllMove(1.0f);
   // Jump zones: before the first gap, before the step, before the second gap.
-  const float zones[][2] = {{12.2f, 13.4f}, {22.8f, 24.0f}, {27.6f, 28.6f}};
+  const float zones[][2] = {{13.0f, 13.8f}, {23.3f, 24.0f}, {28.2f, 28.9f}};
   int frames = 0;
   int lastJump = -100;
   while (Hero() && Hero()->MyState() != State::Finish && frames < 60 * 20) {
