@@ -4,6 +4,7 @@
 #include "core/GameObject.h"
 #include "game/GameController.h"
 #include "game/Layers.h"
+#include "physics/Collider2D.h"
 #include "physics/Physics2D.h"
 #include "player/GroundCheck.h"
 #include "player/StickmanCtrl.h"
@@ -23,7 +24,12 @@ bool ShouldJump(const StickmanCtrl& hero) {
   const bool gapAhead = !Physics2D::Raycast({p.x + 0.9f, p.y + 0.3f}, {0, -1}, 1.5f, ground);
   // A rise: something solid at knee height just ahead.
   const bool wallAhead = static_cast<bool>(Physics2D::Raycast({p.x + 0.3f, p.y + 0.4f}, {1, 0}, 0.8f, ground));
-  return gapAhead || wallAhead;
+  // A trap on the ground just ahead.
+  bool trapAhead = false;
+  for (Collider2D* c : Physics2D::OverlapCircleAll({p.x + 1.3f, p.y + 0.2f}, 0.35f, ~0)) {
+    if (c->gameObject().CompareTag("Trap")) trapAhead = true;
+  }
+  return gapAhead || wallAhead || trapAhead;
 }
 
 class EveryLevel : public ::testing::TestWithParam<int> {};
