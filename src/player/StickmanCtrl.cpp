@@ -1,6 +1,7 @@
 #include "player/StickmanCtrl.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -450,6 +451,8 @@ constexpr float kCandleLift = 1.8f;
 // Slide.
 constexpr float kSlideSpeed = 10.0f;  // units per second
 constexpr float kSlideCeilingProbe = 1.0f;
+
+std::uint32_t MoveBit(WallType type) { return 1u << static_cast<std::uint32_t>(type); }
 }  // namespace
 
 void StickmanCtrl::OnWallJump(WallType type) {
@@ -458,6 +461,10 @@ void StickmanCtrl::OnWallJump(WallType type) {
   if (type == WallType::Ground && _walling) return;
   // No move belongs to these: freezing the body without a routine would leave it frozen.
   if (type == WallType::Pendulum || type == WallType::Elevator) return;
+  // A sensor that still overlaps the same piece reports it again when the body turns
+  // kinematic; a second routine of the same move would double its speed and its push.
+  if (MoveRunning(type)) return;
+  SetMoveRunning(type, true);
 
   SetMyState(State::WallJump);  // refused in Finish; the move still runs
   SetVelocity(Vector2::zero());
@@ -508,6 +515,7 @@ Routine StickmanCtrl::IEClimbLedge() {
   SetColliderEnabled(true);
   SetColliderFriction(1.0f);
   _walling = false;
+  SetMoveRunning(WallType::Ground, false);
 }
 
 Routine StickmanCtrl::IEClimbWall() {
@@ -540,6 +548,7 @@ Routine StickmanCtrl::IEClimbWall() {
 
   SetSensorActive(_groundCheck.get(), true);
   SetColliderEnabled(true);
+  SetMoveRunning(WallType::Climb, false);
 }
 
 Routine StickmanCtrl::IEMonkeyBars() {
@@ -568,6 +577,7 @@ Routine StickmanCtrl::IEMonkeyBars() {
   SetSensorActive(_groundCheck.get(), true);
   SetColliderEnabled(true);
   SetSensorActive(_wallCheck.get(), true);
+  SetMoveRunning(WallType::Monkey, false);
 }
 
 Routine StickmanCtrl::IECandle() {
@@ -597,6 +607,7 @@ void StickmanCtrl::EndCandle() {
   SetKinematic(false);
   SetMyState(State::Idle);
   transform().Translate(Vector3{0.0f, kCandleLift, 0.0f});
+  SetMoveRunning(WallType::Candle, false);
 }
 
 Routine StickmanCtrl::IESlide() {
@@ -627,6 +638,7 @@ Routine StickmanCtrl::IESlide() {
   SetVelocity(Vector2::zero());
   SetSensorActive(_groundCheck.get(), true);
   SetMyState(State::Idle);
+  SetMoveRunning(WallType::Dash, false);
 }
 
 Vector2 StickmanCtrl::WallSensorPosition() const {
@@ -636,6 +648,12 @@ Vector2 StickmanCtrl::WallSensorPosition() const {
 }
 
 Vector2 StickmanCtrl::ForwardUp() const { return (Vector2::up() + Facing() * kForwardTilt).normalized(); }
+
+bool StickmanCtrl::MoveRunning(WallType type) const { return (_runningMoves & MoveBit(type)) != 0; }
+
+void StickmanCtrl::SetMoveRunning(WallType type, bool running) {
+  _runningMoves = running ? (_runningMoves | MoveBit(type)) : (_runningMoves & ~MoveBit(type));
+}
 
 void StickmanCtrl::SetColliderEnabled(bool enabled) {
   if (BoxCollider2D* box = _myCollider.get()) box->SetEnabled(enabled);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -213,6 +214,10 @@ class StickmanCtrl : public Component, public IAttack {
   // Up tilted forward by 0.06 × facing, unit length: the exit jump of the climbs.
   Vector2 ForwardUp() const;
   void SetColliderEnabled(bool enabled);
+  // Which moves' routines run now, one bit per WallType.
+  bool MoveRunning(WallType type) const;
+  void SetMoveRunning(WallType type, bool running);
+  std::uint32_t _runningMoves = 0;
 
   // Scene references.
   Handle<SkeletonAnimation> _skeleton;
