@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -86,8 +87,10 @@ class StickmanCtrl : public Component, public IAttack {
   bool isCoaster() const { return _isCoaster; }
 
   // ---- traversal hooks given to the wall and head sensors ----
-  // The move dispatcher. The moves themselves (ledge climb, wall climb, monkey bars, candle,
-  // slide) are not built yet: a request changes nothing.
+  // The move dispatcher: outside Dead and Push it freezes the body (velocity 0, kinematic,
+  // collider and feet sensor off), sets WallJump and starts the move's routine, which hands the
+  // body back to physics at its end. Ignored: a slide (Dash) off the ground, a ledge climb
+  // (Ground) while one runs, Pendulum and Elevator (they have no move here).
   void OnWallJump(WallType type);
   // Grabs a pendulum: hangs from it (kinematic, child of it) until the jump lets go.
   void OnPendulum(GameObject* pendulum);
@@ -218,6 +221,24 @@ class StickmanCtrl : public Component, public IAttack {
   Routine IEPushEnd();
   Routine IEFlyEnd();
   Routine IEShoveEnd();
+
+  // The scripted moves started by the dispatcher (the body is frozen when they begin).
+  Routine IEClimbLedge();
+  Routine IEClimbWall();
+  Routine IEMonkeyBars();
+  Routine IECandle();
+  Routine IESlide();
+  // The candle's end: the body, collider and sensors back on, Idle, 1.8 up onto the ledge.
+  void EndCandle();
+  // Where the wall sensor is (the hero's position while it is missing).
+  Vector2 WallSensorPosition() const;
+  // Up tilted forward by 0.06 × facing, unit length: the exit jump of the climbs.
+  Vector2 ForwardUp() const;
+  void SetColliderEnabled(bool enabled);
+  // Which moves' routines run now, one bit per WallType.
+  bool MoveRunning(WallType type) const;
+  void SetMoveRunning(WallType type, bool running);
+  std::uint32_t _runningMoves = 0;
 
   // Scene references.
   Handle<SkeletonAnimation> _skeleton;

@@ -8,7 +8,7 @@ namespace {
 
 // A pendulum bob floating in the air (no gravity, 2 kg), the hero well below it on the ground.
 std::string Level() {
-  return HeroWorld::Box("Ground", 0, -0.5f, 40, 1) + "," + HeroWorld::Start(0, 0) + "," + HeroWorld::Camera() + R"(,
+  return HeroWorld::Box("Ground", 0, -0.5f, 40, 1) + "," + HeroWorld::Start(0, 0.1f) + "," + HeroWorld::Camera() + R"(,
       {"name": "pendulum", "tag": "Ground", "layer": "Ground", "position": [0, 5],
        "components": [{"type": "Rigidbody2D", "mass": 2, "gravityScale": 0, "freezeRotation": true},
                       {"type": "BoxCollider2D", "isTrigger": true, "size": [0.4, 0.4]}]},)" +

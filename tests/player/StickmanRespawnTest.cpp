@@ -12,8 +12,8 @@
 namespace {
 
 std::string Level() {
-  return HeroWorld::Box("Ground", 20, -0.5f, 80, 1) + "," + HeroWorld::Start(0, 0) + "," + HeroWorld::Camera() +
-         R"(,{"name": "Check", "tag": "CheckPoint", "position": [8, 0]},)" + HeroWorld::Hero();
+  return HeroWorld::Box("Ground", 20, -0.5f, 80, 1) + "," + HeroWorld::Start(0, 0.1f) + "," + HeroWorld::Camera() +
+         R"(,{"name": "Check", "tag": "CheckPoint", "position": [8, 0.1]},)" + HeroWorld::Hero();
 }
 
 // Runs right for `seconds` and stops.
@@ -51,12 +51,12 @@ TEST(StickmanRespawn, ATrapDeathLocksTheStateThenRespawnsAtTheStartGrowing) {
   for (int i = 0; i < 10 && w.hero().MyState() == State::Finish; ++i) w.Frame();
   ASSERT_EQ(w.hero().MyState(), State::Jump);
   EXPECT_NEAR(w.position().x, 0.0f, 1e-4f);
-  EXPECT_NEAR(w.position().y, 0.0f, 1e-4f);
+  EXPECT_NEAR(w.position().y, 0.1f, 1e-4f);
   EXPECT_TRUE(w.body().isKinematic());
   EXPECT_LT(w.hero().transform().localScale().x, 0.1f);
   EXPECT_TRUE(w.hero().wallCheck()->gameObject().activeSelf());
   ASSERT_NE(Camera::main(), nullptr);
-  EXPECT_EQ(Camera::main()->transform().position(), (Vector3{0.0f, 0.0f, -10.0f}));
+  EXPECT_EQ(Camera::main()->transform().position(), (Vector3{0.0f, 0.1f, -10.0f}));
 
   // Growing over 0.5 s, kinematic until grown.
   w.Seconds(0.25f);

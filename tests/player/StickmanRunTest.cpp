@@ -11,7 +11,7 @@ namespace {
 
 // A flat floor from x = -20 to 60 whose top is y = 0, the hero standing on it at x = 0.
 std::string FlatLevel(const std::string& floorName, const std::string& extra = "") {
-  return HeroWorld::Box(floorName, 20, -0.5f, 80, 1) + "," + HeroWorld::Start(0, 0) + "," + HeroWorld::Camera() +
+  return HeroWorld::Box(floorName, 20, -0.5f, 80, 1) + "," + HeroWorld::Start(0, 0.1f) + "," + HeroWorld::Camera() +
          (extra.empty() ? "" : "," + extra) + "," + HeroWorld::Hero();
 }
 

@@ -88,7 +88,7 @@ TEST(StickmanTeeter, StandingOnAnObstacleCrateTeeters) {
 
 TEST(StickmanTeeter, WalkingOffTheEdgeFalls) {
   HeroWorld w;
-  ASSERT_TRUE(w.Load(EdgeLevel(-1.0f, 0.0f)));
+  ASSERT_TRUE(w.Load(EdgeLevel(-1.0f, 0.1f)));
   ASSERT_TRUE(w.Settle());
   w.hero().OnControllMove(1.0f);
   const std::vector<State> seen = Watch(w, 60);
