@@ -6,6 +6,7 @@
 #include "physics/Collider2D.h"
 #include "render/ParticleSystem.h"
 #include "render/SpriteRenderer.h"
+#include "meta/SoundManager.h"
 
 REGISTER_COMPONENT(CheckPointCtrl);
 
@@ -26,4 +27,6 @@ void CheckPointCtrl::OnTriggerEnter2D(Collider2D& other) {
   PlaySound(SoundType::CheckPoint);
 }
 
-void CheckPointCtrl::PlaySound(SoundType type) { (void)type; }
+void CheckPointCtrl::PlaySound(SoundType type) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->OnPlaySound(type);
+}

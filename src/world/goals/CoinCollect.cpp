@@ -7,6 +7,7 @@
 #include "game/Const.h"
 #include "physics/Collider2D.h"
 #include "render/ParticleSystem.h"
+#include "meta/SoundManager.h"
 
 REGISTER_COMPONENT(CoinCollect);
 
@@ -71,4 +72,6 @@ void CoinCollect::Arrive() {
   PlaySound(SoundType::Coin_Collect);
 }
 
-void CoinCollect::PlaySound(SoundType type) { (void)type; }
+void CoinCollect::PlaySound(SoundType type) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->OnPlaySound(type);
+}
