@@ -12,6 +12,7 @@
 #include "core/StateDump.h"
 #include "core/Time.h"
 #include "game/SaveKeys.h"
+#include "meta/SoundManager.h"
 #include "render/FishEyeTransition.h"
 #include "services/Analytics.h"
 #include "services/RemoteCtrl.h"
@@ -19,7 +20,6 @@
 #include "ui/Slider.h"
 #include "ui/UIImage.h"
 #include "ui/UIText.h"
-#include "meta/SoundManager.h"
 
 REGISTER_COMPONENT(GameController);
 

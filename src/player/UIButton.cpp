@@ -2,8 +2,8 @@
 
 #include "core/GameObject.h"
 #include "core/Transform.h"
-#include "ui/UIRect.h"
 #include "meta/SoundManager.h"
+#include "ui/UIRect.h"
 
 REGISTER_COMPONENT(UIButton);
 

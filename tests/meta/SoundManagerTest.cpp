@@ -9,6 +9,7 @@
 #include "audio/AudioSource.h"
 #include "core/GameObject.h"
 #include "core/Time.h"
+#include "game/GameController.h"
 #include "game/SaveKeys.h"
 #include "game/SoundType.h"
 #include "meta/SoundManager.h"
@@ -209,6 +210,27 @@ TEST(SoundManager, SurvivesLevelLoadsAndButtonsClick) {
   ASSERT_TRUE(h.Click("/GameController/Canvas/Controller/BtnPause"));
   h.Frames(2);
   EXPECT_GE(Audio::CountPlays("Click"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The hero in the first level reaches the manager: a jump plays the jump sound, running the loop.
+TEST(SoundManager, HeroJumpAndRunReachTheManager) {
+  GameHarness h;
+  ASSERT_NE(Booted(h), nullptr);
+  h.Frames(60);
+  ASSERT_EQ(h.SceneName(), "0");
+  GameController* game = GameController::Instance();
+  ASSERT_NE(game, nullptr);
+  Audio::ClearRecentPlays();
+  game->OnControllMove(1.0f);
+  h.Frames(20);
+  EXPECT_GE(Audio::CountPlays("run"), 1);
+  game->OnClickJump();
+  h.Frames(2);
+  EXPECT_GE(Audio::CountPlays("Jump"), 1);
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include "core/FieldVisitor.h"
 #include "core/GameObject.h"
 #include "game/Const.h"
+#include "meta/SoundManager.h"
 #include "physics/Collider2D.h"
 #include "render/ParticleSystem.h"
 #include "render/SpriteRenderer.h"
-#include "meta/SoundManager.h"
 
 REGISTER_COMPONENT(CheckPointCtrl);
 

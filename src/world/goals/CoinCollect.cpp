@@ -5,9 +5,9 @@
 #include "core/Time.h"
 #include "core/Transform.h"
 #include "game/Const.h"
+#include "meta/SoundManager.h"
 #include "physics/Collider2D.h"
 #include "render/ParticleSystem.h"
-#include "meta/SoundManager.h"
 
 REGISTER_COMPONENT(CoinCollect);
 
