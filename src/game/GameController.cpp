@@ -74,6 +74,7 @@ void GameController::DeclareFields(FieldVisitor& v) {
   v.Method("OnControllStop", [this] { OnControllStop(); });
   v.MethodArg("OnControllMove", [this](const std::string& a) { OnControllMove(std::strtof(a.c_str(), nullptr)); });
   v.Method("OnClickJump", [this] { OnClickJump(); });
+  v.Method("OnClickAttack", [this] { OnClickAttack(); });
   v.Method("OnShowMenu", [this] { OnShowMenu(); });
   v.Method("OnLoadLevel", [this] { OnLoadLevel(); });
   v.Method("OnClickGiveUp", [this] { OnClickGiveUp(); });
@@ -363,6 +364,12 @@ void GameController::OnControllStop() {
 
 void GameController::OnClickJump() {
   if (_evtJump) _evtJump();
+}
+
+void GameController::OnSetAttack(std::function<void()> attack) { _evtAttack = std::move(attack); }
+
+void GameController::OnClickAttack() {
+  if (_evtAttack) _evtAttack();
 }
 
 // ---- end of level and navigation ----

@@ -45,6 +45,9 @@ class GameController : public Component {
   void OnControllMove(float axis);
   void OnControllStop();
   void OnClickJump();
+  // The attack control (the sword): its handler comes from the hero like the other three.
+  void OnSetAttack(std::function<void()> attack);
+  void OnClickAttack();
 
   void OnLoadLevel();
   void OnShowLoading(std::function<void()> evt);
@@ -120,6 +123,7 @@ class GameController : public Component {
   std::function<void(float)> _evtMove;
   std::function<void()> _evtStop;
   std::function<void()> _evtJump;
+  std::function<void()> _evtAttack;
   Tween _coinTween;
   std::shared_ptr<AsyncOperation> _loadingLevel;
 

@@ -26,6 +26,7 @@ void KeyboardControls::Update() {
     _sentAxis = axis;
   }
   if (Input::GetGamepadButtonDown(GamepadButton::South)) Jump();
+  if (Input::GetKeyDown(KeyCode::J) || Input::GetGamepadButtonDown(GamepadButton::West)) Attack();
   if (Input::GetKeyDown(KeyCode::Escape) || Input::GetGamepadButtonDown(GamepadButton::Start)) TogglePause();
 }
 
@@ -66,6 +67,14 @@ void KeyboardControls::Jump() {
     game->OnClickJump();
   } else if (StickmanCtrl* hero = Hero()) {
     hero->OnClickJump();
+  }
+}
+
+void KeyboardControls::Attack() {
+  if (GameController* game = GameController::Instance()) {
+    game->OnClickAttack();
+  } else if (StickmanCtrl* hero = Hero()) {
+    hero->OnClickAttack();
   }
 }
 

@@ -36,6 +36,7 @@ class KeyboardControls : public Component {
   void Move(float axis);
   void Stop();
   void Jump();
+  void Attack();
   void TogglePause();
   // Clicks `button` as a tap would when it is shown and can be pressed.
   static bool Press(Button* button);

@@ -797,6 +797,15 @@ void StickmanCtrl::RegisterWithGameController() {
       [self] {
         if (StickmanCtrl* hero = self.get()) hero->OnClickJump();
       });
+  game->OnSetAttack([self] {
+    if (StickmanCtrl* hero = self.get()) hero->OnClickAttack();
+  });
+}
+
+void StickmanCtrl::OnClickAttack() {
+  if (_state == State::Dead || _state == State::Finish || _state == State::WallJump || _state == State::Push) return;
+  if (_hasAttack) return;
+  SetMyState(State::Attack);
 }
 
 void StickmanCtrl::ReportEndOfLevel() {

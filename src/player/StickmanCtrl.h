@@ -65,6 +65,9 @@ class StickmanCtrl : public Component, public IAttack {
   void OnControllMove(float axis);
   void OnStop();
   void OnClickJump();
+  // The attack control: Attack through the setter, refused in the states that refuse a jump
+  // (Dead, Finish, WallJump, Push) and while an attack runs.
+  void OnClickAttack();
   // The stop, also the touch manager's up-move. It does not clear the held input.
   void OnUpMove();
   // The jump, also the touch manager's jump: no ground test here.

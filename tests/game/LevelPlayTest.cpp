@@ -27,13 +27,18 @@ TEST(LevelPlay, TheFirstLevelCanBeFinishedAndTheNextOneLoads) {
   ASSERT_NE(Hero(), nullptr);
   gc->OnControllMove(1.0f);
   // Jump zones: before the first gap, before the step, before the second gap.
-  const float zones[][2] = {{12.2f, 13.4f}, {22.8f, 24.0f}, {27.6f, 28.6f}};
+  const float zones[][2] = {{13.0f, 13.8f}, {23.3f, 24.0f}, {28.2f, 28.9f}};
   int frames = 0;
+  int lastJump = -100;
   while (Hero() && Hero()->MyState() != State::Finish && frames < 60 * 20) {
     StickmanCtrl* hero = Hero();
     const float x = hero->transform().position().x;
     for (auto& z : zones) {
-      if (x > z[0] && x < z[1] && hero->groundCheck()->OnGround()) gc->OnClickJump();
+      // One tap per jump.
+      if (x > z[0] && x < z[1] && hero->groundCheck()->OnGround() && frames - lastJump > 20) {
+        gc->OnClickJump();
+        lastJump = frames;
+      }
     }
     h.Frame();
     ++frames;

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "GameHarness.h"
+#include "core/GameObject.h"
+#include "game/GameController.h"
+#include "game/Layers.h"
+#include "physics/Collider2D.h"
+#include "physics/Physics2D.h"
+#include "player/GroundCheck.h"
+#include "player/StickmanCtrl.h"
+
+namespace {
+
+StickmanCtrl* Hero() {
+  GameObject* g = GameObject::FindWithTag("Player");
+  return g ? g->GetComponent<StickmanCtrl>() : nullptr;
+}
+
+// A simple player: runs right and jumps where the ground ahead ends or rises.
+bool ShouldJump(const StickmanCtrl& hero) {
+  const Vector3 p = hero.transform().position();
+  const int ground = Layers::kGroundMask | Layers::kObstacleMask;
+  // The ground 0.9 ahead of the feet: a gap when nothing is under it within 1.5 units.
+  const bool gapAhead = !Physics2D::Raycast({p.x + 0.9f, p.y + 0.3f}, {0, -1}, 1.5f, ground);
+  // A rise: something solid at knee height just ahead.
+  const bool wallAhead = static_cast<bool>(Physics2D::Raycast({p.x + 0.3f, p.y + 0.4f}, {1, 0}, 0.8f, ground));
+  // A trap on the ground just ahead.
+  bool trapAhead = false;
+  for (Collider2D* c : Physics2D::OverlapCircleAll({p.x + 1.3f, p.y + 0.2f}, 0.35f, ~0)) {
+    if (c->gameObject().CompareTag("Trap")) trapAhead = true;
+  }
+  return gapAhead || wallAhead || trapAhead;
+}
+
+class EveryLevel : public ::testing::TestWithParam<int> {};
+
+// Each level scene can be played to its finish door with the relay of the on-screen controls.
+TEST_P(EveryLevel, IsFinishable) {
+  GameHarness h;
+  h.Boot();
+  h.Frames(20);  // start-up: the saved level (scene "0") is loaded first
+  GameController* gc = GameController::Instance();
+  ASSERT_NE(gc, nullptr);
+  h.engine().scenes().LoadScene(std::to_string(GetParam()));
+  h.Frames(45);  // the hero grows and lands
+  ASSERT_NE(Hero(), nullptr);
+  gc->OnControllMove(1.0f);
+  int frames = 0;
+  int lastJump = -100;
+  while (Hero() && Hero()->MyState() != State::Finish && frames < 60 * 40) {
+    // One press per jump, as a player taps: the feet report ground for a few frames after take-off.
+    if (frames - lastJump > 20 && Hero()->groundCheck()->OnGround() && ShouldJump(*Hero())) {
+      gc->OnClickJump();
+      lastJump = frames;
+    }
+    h.Frame();
+    ++frames;
+    if (std::getenv("BOT_TRACE") && frames % 10 == 0) {
+      auto p = Hero()->transform().position();
+      std::printf("f%d x=%.2f y=%.2f state=%d fails=%d\n", frames, p.x, p.y, (int)Hero()->MyState(), Hero()->failCount());
+    }
+  }
+  ASSERT_NE(Hero(), nullptr);
+  EXPECT_EQ(Hero()->MyState(), State::Finish) << "level " << GetParam() + 1 << ": stuck at x = "
+                                              << Hero()->transform().position().x;
+  EXPECT_EQ(Hero()->failCount(), 0) << "level " << GetParam() + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, ::testing::Range(0, 47));
+
+}  // namespace
