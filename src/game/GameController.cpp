@@ -12,6 +12,7 @@
 #include "core/StateDump.h"
 #include "core/Time.h"
 #include "game/SaveKeys.h"
+#include "meta/SoundManager.h"
 #include "render/FishEyeTransition.h"
 #include "services/Analytics.h"
 #include "services/RemoteCtrl.h"
@@ -479,10 +480,16 @@ void GameController::StartFishEye() {
   }
 }
 
-// The sound manager and the ads manager are not part of this build yet: their calls are
-// skipped, as for an absent instance. A rewarded ad therefore never earns its reward here.
-void GameController::PlaySound(SoundType) {}
-void GameController::PlayMusicMenu(bool) {}
+void GameController::PlaySound(SoundType type) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->OnPlaySound(type);
+}
+
+void GameController::PlayMusicMenu(bool playing) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->OnPlayMusicMenu(playing);
+}
+
+// The ads manager is not part of this build yet: its calls are skipped, as for an absent
+// instance. A rewarded ad therefore never earns its reward here.
 void GameController::RequestInterstitial() {}
 void GameController::HideBanner() {}
 void GameController::ShowReward(std::function<void()>, RewardType) {}

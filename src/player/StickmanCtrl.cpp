@@ -42,6 +42,7 @@
 #include "world/platforms/CoastedRollerCtrl.h"
 #include "world/platforms/PushGround.h"
 #include "world/platforms/ThrowGround.h"
+#include "meta/SoundManager.h"
 
 REGISTER_COMPONENT(StickmanCtrl);
 
@@ -1044,13 +1045,19 @@ void StickmanCtrl::ReportEndOfLevel() {
   if (GameController* game = GameController::Instance()) game->OnShowEndGame(_countCoin);
 }
 
-// The hero's sounds go through the game's sound manager, skipped while it is absent; it is not
-// part of this build yet, so these three are the one place to connect it.
-void StickmanCtrl::PlaySound(SoundType type) { (void)type; }
+// The hero's sounds go through the game's sound manager, skipped while it is absent.
+void StickmanCtrl::PlaySound(SoundType type) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->OnPlaySound(type);
+}
 
-void StickmanCtrl::PlaySoundRun(bool play) { (void)play; }
+void StickmanCtrl::PlaySoundRun(bool play) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->OnPlaySoundRun(play);
+}
 
-bool StickmanCtrl::SoundEffectsOn() const { return false; }
+bool StickmanCtrl::SoundEffectsOn() const {
+  const SoundManager* sound = SoundManager::Instance();
+  return sound && sound->IsTurnSound();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Contacts

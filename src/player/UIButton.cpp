@@ -2,6 +2,7 @@
 
 #include "core/GameObject.h"
 #include "core/Transform.h"
+#include "meta/SoundManager.h"
 #include "ui/UIRect.h"
 
 REGISTER_COMPONENT(UIButton);
@@ -48,6 +49,7 @@ void UIButton::ScaleTo(Vector3 scale) {
   _scaleTween = Tween::Scale(transform(), scale, kTweenSeconds).SetUpdate(true);
 }
 
-// SoundType::Click through the game's sound manager, skipped while it is absent (it is not part
-// of this build yet; this is the place to connect it).
-void UIButton::PlayClickSound() {}
+// SoundType::Click through the game's sound manager, skipped while it is absent.
+void UIButton::PlayClickSound() {
+  if (SoundManager* sound = SoundManager::Instance()) sound->OnPlaySound(SoundType::Click);
+}

@@ -3,6 +3,7 @@
 #include "core/FieldVisitor.h"
 #include "core/GameObject.h"
 #include "game/Const.h"
+#include "meta/SoundManager.h"
 #include "physics/Collider2D.h"
 #include "render/ParticleSystem.h"
 #include "render/SpriteRenderer.h"
@@ -26,4 +27,6 @@ void CheckPointCtrl::OnTriggerEnter2D(Collider2D& other) {
   PlaySound(SoundType::CheckPoint);
 }
 
-void CheckPointCtrl::PlaySound(SoundType type) { (void)type; }
+void CheckPointCtrl::PlaySound(SoundType type) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->OnPlaySound(type);
+}

@@ -5,6 +5,7 @@
 #include "core/Time.h"
 #include "core/Transform.h"
 #include "game/Const.h"
+#include "meta/SoundManager.h"
 #include "physics/Collider2D.h"
 #include "render/ParticleSystem.h"
 
@@ -71,4 +72,6 @@ void CoinCollect::Arrive() {
   PlaySound(SoundType::Coin_Collect);
 }
 
-void CoinCollect::PlaySound(SoundType type) { (void)type; }
+void CoinCollect::PlaySound(SoundType type) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->OnPlaySound(type);
+}

@@ -1,0 +1,70 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/Component.h"
+#include "core/ComponentRegistry.h"
+#include "core/Handle.h"
+#include "game/SoundType.h"
+#include "meta/AudioInfo.h"
+
+class AudioSource;
+
+// The game's one player of music and effects: the music source on its own object plays the
+// menu tune or the in-game tune, `_audioSound` plays one-shot effects looked up by SoundType in
+// `_listAudio`, `_audioRun` loops the running sound. Created with the boot scene and kept for the
+// whole run; `Instance()` is null until then (callers skip their sound while it is null).
+//
+// Scene fields: "_listAudio" (list of {Name, Audio, Type}), "_audioRun", "_audioSound" (sources,
+// may be absent: their sounds are then skipped), "_audioMenu", "_audioGamePlay" (clip names).
+class SoundManager : public Component {
+  COMPONENT(SoundManager)
+ public:
+  ~SoundManager() override;
+  static SoundManager* Instance() { return _instance; }
+
+  // Plays the first table entry for `type` once, over earlier effects; nothing when effects are
+  // off or the table has no entry for it.
+  void OnPlaySound(SoundType type);
+  void OnPlaySoundJump();
+  void OnPlaySoundLand();
+  // Starts (from the beginning, if it is not already running) or stops the running loop.
+  void OnPlaySoundRun(bool isPlay);
+  // The menu tune from its start; `band` changes nothing.
+  void OnPlayMusicMenu(bool band);
+  void OnPlayMusicInGame();
+  // Plays or stops the music source with its current tune.
+  void OnPlayMusic(bool turn);
+  void OnTurnSound(bool turn);
+  // Volume of the effects and the running loop, 0 to 1; effects are on exactly when it is not 0.
+  void OnSetVolumSound(float volume);
+  // Music volume, 0 to 1; the tune keeps playing at 0.
+  void OnSetVolumeMusic(float volume);
+  // Called by the band upgrades with a musician's number; plays nothing.
+  void OnPlayFXBand(int id);
+
+  bool IsTurnSound() const { return _isTurnSound; }
+  const std::vector<AudioInfo>& ListAudio() const { return _listAudio; }
+  // The music source (the one on this object); null before Awake or when it has none.
+  AudioSource* MusicSource() const;
+
+  void DeclareFields(FieldVisitor& v) override;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void PlayTune(const std::string& clip);
+
+  static inline SoundManager* _instance = nullptr;
+
+  std::vector<AudioInfo> _listAudio;
+  Handle<AudioSource> _audioRun;
+  Handle<AudioSource> _audioSound;
+  Handle<AudioSource> _audioSource;
+  std::string _audioMenu;
+  std::string _audioGamePlay;
+  bool _isTurnSound = false;
+};
