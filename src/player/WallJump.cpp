@@ -38,9 +38,10 @@ void WallJump::OnTouchGround(Collider2D& other) const {
   }
   if (Keywords::In(name, Keywords::kCandle) || Keywords::In(name, Keywords::kPendulum)) return;
 
-  // A ledge low enough to climb over. Only boxes have a top to compare with. The box's own
-  // numbers are local units, so they are scaled by the object's vertical scale.
-  if (const auto* box = dynamic_cast<const BoxCollider2D*>(&other)) {
+  // A ledge low enough to climb over. Only solid boxes have a top to compare with (a carrying
+  // platform's trigger above its deck is not a ledge). The box's own numbers are local units,
+  // so they are scaled by the object's vertical scale.
+  if (const auto* box = dynamic_cast<const BoxCollider2D*>(&other); box && !other.isTrigger()) {
     const Transform& t = obj.transform();
     const float top = t.position().y + (box->offset().y + box->size().y * 0.5f) * t.lossyScale().y;
     if (transform().position().y + kLedgeReach > top) Request(WallType::Ground);

@@ -75,7 +75,7 @@ TEST(HeroContacts, TwoFallsLogFailCountOneThenTwo) {
 TEST(HeroContacts, ACheckPointThenATrapRespawnsAtTheCheckPoint) {
   HeroWorld w;
   ASSERT_TRUE(w.Load(HeroWorld::Camera() + "," + HeroWorld::Keys() + "," + Floor() + "," + HeroWorld::Start(0, 0.2f) +
-                     "," + Prefab("CheckPoint", 3, 0) + "," + Prefab("Spikes", 6, 0) + "," + HeroWorld::Hero()));
+                     "," + Prefab("CheckPoint", 3, 0.2f) + "," + Prefab("Spikes", 6, 0) + "," + HeroWorld::Hero()));
   ASSERT_TRUE(w.Settle());
   RunRight(w, 2.0f);
   EXPECT_EQ(w.hero().MyState(), State::Finish);  // the trap froze the hero
