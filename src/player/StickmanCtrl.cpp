@@ -1096,12 +1096,11 @@ void StickmanCtrl::OnTriggerEnter2D(Collider2D& collider) {
     OnKillZone();
   } else if (other.CompareTag(Const::TAG_THROW_GROUND)) {
     if (ThrowGround* pad = other.GetComponent<ThrowGround>()) pad->OnPlayAnim();
+    // The shove sets Push itself, and does nothing while launched (Fly blocks a new shove).
     OnOtherPushMe(State::Push, Vector2{600.0f, 0.0f});
-    SetMyState(State::Push);
   } else if (other.CompareTag(Const::TAG_ARROW)) {
     const Vector3 up = other.transform().up();
     OnOtherPushMe(State::Push, Vector2{up.x, up.y} * -1000.0f);
-    SetMyState(State::Push);
   } else if (other.CompareTag(Const::TAG_TRAP_BOX)) {
     OnDead();
     PlaySound(SoundType::Hurt);

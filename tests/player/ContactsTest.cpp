@@ -3,6 +3,8 @@
 #include "HeroWorld.h"
 #include "services/Analytics.h"
 #include "services/RecordingAnalytics.h"
+#include "physics/Collider2D.h"
+#include "physics/Collision2D.h"
 
 namespace {
 
@@ -82,6 +84,47 @@ TEST(HeroContacts, ACheckPointThenATrapRespawnsAtTheCheckPoint) {
   w.Seconds(3.5f);
   EXPECT_NEAR(w.position().x, 3.0f, 0.05f);
   EXPECT_NE(w.hero().MyState(), State::Finish);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HeroContacts, ASecondSpringFloorWithinTwoTenthsOfASecondDoesNothing) {
+  HeroWorld w;
+  ASSERT_TRUE(w.Load(HeroWorld::Camera() + "," + HeroWorld::Keys() + "," + Floor() + "," + HeroWorld::Start(0, 0.2f) +
+                     "," + Prefab("SpringFloor", 10, 0, R"("name": "Spring1")") + "," + HeroWorld::Hero()));
+  ASSERT_TRUE(w.Settle());
+  GameObject* spring = GameObject::Find("/Spring1");
+  ASSERT_NE(spring, nullptr);
+  Collision2D hit;
+  hit.gameObject = spring;
+  w.hero().OnCollisionEnter2D(hit);
+  EXPECT_TRUE(w.hero().isFly());
+  w.Frames(2);
+  const float vy = w.velocity().y;
+  EXPECT_GT(vy, 5.0f);
+  w.hero().OnCollisionEnter2D(hit);  // 2 frames later: still launched
+  w.Frames(2);
+  EXPECT_LT(w.velocity().y, vy) << "no second launch";
+  w.Seconds(0.3f);
+  EXPECT_FALSE(w.hero().isFly());
+}
+
+TEST(HeroContacts, AnArrowDuringFlyDoesNothing) {
+  HeroWorld w;
+  ASSERT_TRUE(w.Load(HeroWorld::Camera() + "," + HeroWorld::Keys() + "," + Floor() + "," + HeroWorld::Start(0, 0.2f) +
+                     "," + Prefab("Arrow", 10, 3, R"("name": "Arrow1")") + "," + HeroWorld::Hero()));
+  ASSERT_TRUE(w.Settle());
+  w.hero().OnSpringPush(1.0f);
+  ASSERT_EQ(w.hero().MyState(), State::Fly);
+  const Vector2 before = w.velocity();
+  GameObject* arrow = GameObject::Find("/Arrow1");
+  ASSERT_NE(arrow, nullptr);
+  w.hero().OnTriggerEnter2D(*arrow->GetComponent<Collider2D>());
+  EXPECT_EQ(w.hero().MyState(), State::Fly);
+  w.Frame();
+  EXPECT_NEAR(w.velocity().x, before.x, 0.01f);
 }
 
 }  // namespace
