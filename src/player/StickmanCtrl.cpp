@@ -468,7 +468,7 @@ void StickmanCtrl::OnWallJump(WallType type) {
   SetMyState(State::WallJump);  // refused in Finish; the move still runs
   SetVelocity(Vector2::zero());
   SetKinematic(true);
-  SetColliderEnabled(false);
+  SetBodyCollidersEnabled(false);
   SetSensorActive(_groundCheck.get(), false);
 
   switch (type) {
@@ -511,7 +511,7 @@ Routine StickmanCtrl::IEClimbLedge() {
   // The material is read when the collider's shapes are made: enabled first, then the
   // friction switch rebuilds them with the new value before the next physics step.
   SetSensorActive(_groundCheck.get(), true);
-  SetColliderEnabled(true);
+  SetBodyCollidersEnabled(true);
   SetColliderFriction(1.0f);
   _walling = false;
   SetMoveRunning(WallType::Ground, false);
@@ -546,7 +546,7 @@ Routine StickmanCtrl::IEClimbWall() {
   co_await WaitForSeconds(kExitJumpSeconds);
 
   SetSensorActive(_groundCheck.get(), true);
-  SetColliderEnabled(true);
+  SetBodyCollidersEnabled(true);
   SetMoveRunning(WallType::Climb, false);
 }
 
@@ -574,7 +574,7 @@ Routine StickmanCtrl::IEMonkeyBars() {
   co_await WaitForSeconds(kExitJumpSeconds);
 
   SetSensorActive(_groundCheck.get(), true);
-  SetColliderEnabled(true);
+  SetBodyCollidersEnabled(true);
   SetSensorActive(_wallCheck.get(), true);
   SetMoveRunning(WallType::Monkey, false);
 }
@@ -601,7 +601,7 @@ Routine StickmanCtrl::IECandle() {
 
 void StickmanCtrl::EndCandle() {
   SetSensorActive(_groundCheck.get(), true);
-  SetColliderEnabled(true);
+  SetBodyCollidersEnabled(true);
   SetSensorActive(_wallCheck.get(), true);
   SetKinematic(false);
   SetMyState(State::Idle);
@@ -614,7 +614,7 @@ Routine StickmanCtrl::IESlide() {
   OnStop();
   SetSensorActive(_topCheck.get(), false);
   SetSensorActive(_wallCheck.get(), false);
-  SetColliderEnabled(false);
+  SetBodyCollidersEnabled(false);
   SetKinematic(true);
   const float direction = facingRight() ? 1.0f : -1.0f;
   ShowAnimation("Dutch");
@@ -632,7 +632,7 @@ Routine StickmanCtrl::IESlide() {
   ShowAnimation("Idle1");
   SetSensorActive(_topCheck.get(), true);
   SetSensorActive(_wallCheck.get(), true);
-  SetColliderEnabled(true);
+  SetBodyCollidersEnabled(true);
   SetKinematic(false);
   SetVelocity(Vector2::zero());
   SetSensorActive(_groundCheck.get(), true);
@@ -652,10 +652,6 @@ bool StickmanCtrl::MoveRunning(WallType type) const { return (_runningMoves & Mo
 
 void StickmanCtrl::SetMoveRunning(WallType type, bool running) {
   _runningMoves = running ? (_runningMoves | MoveBit(type)) : (_runningMoves & ~MoveBit(type));
-}
-
-void StickmanCtrl::SetColliderEnabled(bool enabled) {
-  if (BoxCollider2D* box = _myCollider.get()) box->SetEnabled(enabled);
 }
 
 void StickmanCtrl::OnPendulum(GameObject* pendulum) {

@@ -234,7 +234,6 @@ class StickmanCtrl : public Component, public IAttack {
   Vector2 WallSensorPosition() const;
   // Up tilted forward by 0.06 × facing, unit length: the exit jump of the climbs.
   Vector2 ForwardUp() const;
-  void SetColliderEnabled(bool enabled);
   // Which moves' routines run now, one bit per WallType.
   bool MoveRunning(WallType type) const;
   void SetMoveRunning(WallType type, bool running);
