@@ -115,7 +115,8 @@ int GameLoop::Run(const Options& o, const Hooks& hooks) {
       return nlohmann::json(s ? s->name() : "");
     });
     StateDump::AddSection("frame", [] { return nlohmann::json(Time::frameCount()); });
-    InputSystem* input = engine.AddSystem(std::make_unique<InputSystem>());
+    EngineSetup::AddStandardSystems(engine, {o.headless});
+    InputSystem* input = engine.GetSystem<InputSystem>();
     std::optional<int> replayEnd;
     if (!o.replay.empty()) {
       auto replay = std::make_unique<InputReplay>();
@@ -133,7 +134,6 @@ int GameLoop::Run(const Options& o, const Hooks& hooks) {
       input->SetReplay(std::move(replay));
     }
     if (!o.record.empty()) input->StartRecording();
-    EngineSetup::AddStandardSystems(engine, {o.headless});
     if (hooks.storeReady) hooks.storeReady(o);
 
     // The renderer: a window, or an offscreen image when a headless run takes a screenshot.
