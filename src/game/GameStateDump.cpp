@@ -27,6 +27,7 @@ nlohmann::json Hero() {
           {"position", {p.x, p.y}},
           {"velocity", {v.x, v.y}},
           {"scale", {s.x, s.y}},
+          {"rotation", hero->transform().eulerAngles().z},
           {"facing", hero->facingRight() ? "right" : "left"},
           {"coins", hero->countCoin()}};
 }

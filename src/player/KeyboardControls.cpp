@@ -17,6 +17,16 @@ void KeyboardControls::DeclareFields(FieldVisitor& v) {
 
 void KeyboardControls::Update() {
   const float axis = Input::GetAxisRaw("Horizontal");
+  // A hero that appears while a direction is held (a level loaded or reloaded) gets it at once,
+  // as it would a new press: the earlier press went to the hero before it, or to nobody.
+  StickmanCtrl* hero = Hero();
+  if (hero && hero->started() && _movedHero.get() != hero) {
+    _movedHero.Reset(hero);
+    if (axis != 0.0f) {
+      Move(axis);
+      _sentAxis = axis;
+    }
+  }
   if (axis != _sentAxis) {
     if (axis == 0.0f) {
       Stop();

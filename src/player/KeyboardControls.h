@@ -15,7 +15,8 @@ class StickmanCtrl;
 //
 // The calls go through the game controller's relay when there is a game controller, else
 // straight to the scene's hero (this object's StickmanCtrl, or the object tagged "Player");
-// nothing happens while neither is there.
+// nothing happens while neither is there. A direction held while a new hero appears (a level
+// loads) is handed to that hero as a fresh press.
 //
 // Scene fields (optional): "_pauseButton", "_continueButton".
 class KeyboardControls : public Component {
@@ -44,5 +45,6 @@ class KeyboardControls : public Component {
   Handle<Button> _pauseButton;
   Handle<Button> _continueButton;
   Handle<StickmanCtrl> _hero;
+  Handle<StickmanCtrl> _movedHero;  // the hero the held direction was last handed to
   float _sentAxis = 0.0f;
 };

@@ -196,6 +196,7 @@ void StickmanCtrl::OnReset() {
   if (Camera* cam = Camera::main()) cam->transform().SetPosition(Vector3{at.x, at.y, -10.0f});
 
   gameObject().SetParent(nullptr);
+  transform().SetRotation(Quaternion::identity());  // upright again after dying on a swinging pendulum
   SetVelocity(Vector2::zero());
   _maxAxis = 0.0f;
   _axisMove = 0.0f;  // the next run starts from rest and ramps up again
@@ -254,6 +255,8 @@ void StickmanCtrl::OnStop() {
   OnUpMove();
 }
 
+bool StickmanCtrl::JumpKeyDown() { return Input::GetKeyDown(KeyCode::W) || Input::GetKeyDown(KeyCode::Space); }
+
 void StickmanCtrl::OnClickJump() {
   if (OnGroundNow() || _isPendulum) OnJump();
 }
@@ -292,6 +295,8 @@ void StickmanCtrl::OnJump() {
     Rigidbody2D* pendulumBody = nullptr;
     if (GameObject* pendulum = _objPendulum.get()) pendulumBody = pendulum->GetComponentInParent<Rigidbody2D>();
     gameObject().SetParent(nullptr);
+    // The hero turned with the weight while hanging; it lets go upright (its body never rotates).
+    transform().SetRotation(Quaternion::identity());
     SetSensorActive(_topCheck.get(), false);
     if (pendulumBody) {
       const Vector2 v = pendulumBody->velocity();
@@ -320,15 +325,23 @@ void StickmanCtrl::Update() {
   const float dt = Time::deltaTime();
 
   if (std::fabs(_maxAxis) > kMoveDeadZone) {
-    // Riding a coaster, the controls drive the coaster.
+    // Riding a coaster, the controls drive the coaster. The jump key still gets off while a
+    // direction is held (as the on-screen jump button does).
     if (_isCoaster) {
       if (CoastedRollerCtrl* coaster = _coastedCtrl.get()) {
         coaster->move = true;
         coaster->SetRealSpeed(_maxAxis < 0.0f ? -coaster->speed : coaster->speed);
       }
+      if (JumpKeyDown() && OnGroundNow()) OnJump();
       return;
     }
-    if (_state == State::WallJump || _state == State::Push || _hasAttack) return;
+    if (_state == State::WallJump || _state == State::Push || _hasAttack) {
+      // Hanging on a pendulum the jump key still lets go: the direction held while grabbing
+      // stays set (a press on the pendulum swings it instead), and would otherwise lock the
+      // hero on until the on-screen jump button is used.
+      if (_isPendulum && JumpKeyDown()) OnJump();
+      return;
+    }
     SetMyState(State::Move);
     _axisMove = Mathf::MoveTowards(_axisMove, _maxAxis, kAxisRamp * dt);
     TurnSkeleton(_maxAxis > 0.0f);
@@ -341,7 +354,7 @@ void StickmanCtrl::Update() {
     SetHorizontalVelocity(k * _axisMove * _moveSpeed);
   }
 
-  if ((Input::GetKeyDown(KeyCode::W) || Input::GetKeyDown(KeyCode::Space)) && (OnGroundNow() || _isPendulum)) {
+  if (JumpKeyDown() && (OnGroundNow() || _isPendulum)) {
     OnJump();
   }
 

@@ -178,6 +178,7 @@ class StickmanCtrl : public Component, public IAttack {
   void SetObstacleAhead(bool value);
   bool OnGroundNow() const;
   bool StandsOnGround() const;
+  static bool JumpKeyDown();  // W or space went down this frame
   void SetHorizontalVelocity(float vx);
   void SetVelocity(Vector2 v);
   Vector2 Velocity() const;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
+#include <vector>
 
 namespace {
 
@@ -63,6 +64,22 @@ TEST(Program, SameReplayTwiceGivesTheSameDump) {
   fs::remove_all(dir);
 }
 
+// A trace holds one JSON line every N frames with just the sections asked for (by frame 10 the
+// boot scene has loaded the saved level, scene "0").
+TEST(Program, TraceWritesTheChosenSectionsEveryNFrames) {
+  fs::path dir = TempDir("trace");
+  ASSERT_EQ(RunProgram("--headless --frames 25 --data-dir '" + (dir / "data").string() + "' --trace '" +
+                       (dir / "t.jsonl").string() + "' --trace-every 10 --trace-sections frame,scene,nosuchsection"),
+            0);
+  std::ifstream in(dir / "t.jsonl");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], R"({"frame":10,"scene":"0"})");
+  EXPECT_EQ(lines[1], R"({"frame":20,"scene":"0"})");
+  fs::remove_all(dir);
+}
+
 TEST(Program, BadInputsExitWithOneClearLine) {
   fs::path dir = TempDir("bad");
   const std::pair<std::string, std::string> cases[] = {
@@ -72,6 +89,8 @@ TEST(Program, BadInputsExitWithOneClearLine) {
       {"--headless --clock 2026-13-40T00:00:00", "--clock"},
       {"--headless --assets '" + (dir / "nowhere").string() + "'", "nowhere"},
       {"--headless --scene nosuchscene", "nosuchscene"},
+      {"--headless --trace-every 0", "--trace-every"},
+      {"--headless --frames 1 --trace '" + (dir / "no" / "such" / "dir" / "t.jsonl").string() + "'", "t.jsonl"},
   };
   for (const auto& [args, mention] : cases) {
     std::string err;

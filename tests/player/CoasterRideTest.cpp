@@ -66,4 +66,22 @@ TEST(StickmanCoaster, GettingOffGivesTheControlsBack) {
   EXPECT_EQ(w.hero().MyState(), State::Move);
 }
 
+// While a direction drives the cart the frame update stops early; the jump key must still get off.
+TEST(StickmanCoaster, TheJumpKeyGetsOffWhileADirectionDrives) {
+  HeroWorld w;
+  ASSERT_TRUE(w.Load(Level()));
+  ASSERT_TRUE(w.Settle());
+  auto* cart = GameObject::Find("/Coaster")->GetComponent<CoastedRollerCtrl>();
+  w.hero().OnBoardCoaster(cart);
+  w.hero().OnControllMove(1.0f);
+  w.Frames(2);
+  ASSERT_TRUE(cart->move);
+  w.Key(KeyCode::Space, true);
+  w.Frame();
+  w.Key(KeyCode::Space, false);
+  EXPECT_FALSE(w.hero().isCoaster());
+  w.Frames(2);
+  EXPECT_GT(w.velocity().y, 5.0f) << "jumped off";
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "GameHarness.h"
 #include "HeroWorld.h"
 #include "game/State.h"
 #include "player/GroundCheck.h"
@@ -110,6 +111,26 @@ TEST(KeyboardControls, GamepadStickAndDpadMove) {
   w.Pad(GamepadButton::DpadLeft, false);
   w.Frames(2);
   EXPECT_EQ(w.velocity().x, 0.0f);
+}
+
+// In the game the keyboard controls live in the boot scene and outlast each level's hero: a
+// direction held while a level loads, or reloads, runs the new hero without a fresh press.
+TEST(KeyboardControls, ADirectionHeldWhileALevelLoadsRunsItsHero) {
+  GameHarness h;
+  h.Boot();
+  Input::Instance().OnKey(KeyCode::RightArrow, true);
+  for (const char* scene : {"0", "1"}) {
+    h.engine().scenes().LoadScene(scene);
+    h.Frames(90);  // loaded, grown, landed and running
+    GameObject* player = GameObject::FindWithTag("Player");
+    ASSERT_NE(player, nullptr) << scene;
+    StickmanCtrl* hero = player->GetComponent<StickmanCtrl>();
+    EXPECT_EQ(hero->MyState(), State::Move) << scene;
+    EXPECT_GT(hero->rigidbody()->velocity().x, 5.0f) << scene;
+  }
+  Input::Instance().OnKey(KeyCode::RightArrow, false);
+  h.Frames(2);
+  EXPECT_EQ(GameObject::FindWithTag("Player")->GetComponent<StickmanCtrl>()->rigidbody()->velocity().x, 0.0f);
 }
 
 }  // namespace

@@ -56,4 +56,30 @@ TEST(StickmanPendulum, HangsSwingsOncePerPressAndJumpsOff) {
   EXPECT_TRUE(w.hero().topCheck()->gameObject().activeSelf());
 }
 
+// A direction held when grabbing stays set (presses on the pendulum swing it instead of running);
+// the jump key must still let go, and the hero, turned with the weight while hanging, lands upright.
+TEST(StickmanPendulum, TheJumpKeyLetsGoWithADirectionHeldAndTheHeroLetsGoUpright) {
+  HeroWorld w;
+  ASSERT_TRUE(w.Load(Level()));
+  ASSERT_TRUE(w.Settle());
+  GameObject* pendulum = GameObject::Find("/pendulum");
+  w.hero().OnControllMove(1.0f);
+  w.Frame();
+  w.hero().OnPendulum(pendulum);
+  pendulum->transform().SetEulerAngles(Vector3{0.0f, 0.0f, 40.0f});
+  w.Frames(2);
+  ASSERT_TRUE(w.hero().isPendulum());
+  ASSERT_NEAR(w.hero().transform().eulerAngles().z, 40.0f, 0.5f) << "it turns with the weight";
+
+  w.Key(KeyCode::Space, true);
+  w.Frame();
+  w.Key(KeyCode::Space, false);
+  w.Frame();
+  EXPECT_FALSE(w.hero().isPendulum());
+  EXPECT_EQ(w.hero().gameObject().parent(), nullptr);
+  const float z = w.hero().transform().eulerAngles().z;
+  EXPECT_NEAR(std::min(z, 360.0f - z), 0.0f, 1e-3f);
+  EXPECT_GT(w.velocity().y, 5.0f);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "core/Application.h"
@@ -161,6 +162,15 @@ int GameLoop::Run(const Options& o, const Hooks& hooks) {
       render->SetRenderer(std::make_unique<HeadlessRenderer>(o.width, o.height));
     }
 
+    std::ofstream trace;
+    if (!o.trace.empty()) {
+      trace.open(o.trace, std::ios::trunc);
+      if (!trace) {
+        PlayerPrefs::SetStore(nullptr);
+        return Fail("cannot write the trace '" + o.trace + "'");
+      }
+    }
+
     if (!engine.scenes().LoadSceneNow(startScene)) {
       status = Fail(engine.scenes().lastError());
     } else {
@@ -184,6 +194,7 @@ int GameLoop::Run(const Options& o, const Hooks& hooks) {
         }
         engine.Frame(dt);
         ++frame;
+        if (trace.is_open() && frame % o.traceEvery == 0) trace << StateDump::Collect(o.traceSections).dump() << '\n';
         if (!o.headless) {
           if (Input::GetKeyDown(KeyCode::F3)) PhysicsDebugDraw::Toggle();
           // While minimised the loop idles instead of spinning.

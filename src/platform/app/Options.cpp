@@ -64,6 +64,20 @@ bool Options::Parse(const std::vector<std::string>& args, Options& o, std::strin
       if (!value(o.record)) return false;
     } else if (a == "--dump-state") {
       if (!value(o.dumpState)) return false;
+    } else if (a == "--trace") {
+      if (!value(o.trace)) return false;
+    } else if (a == "--trace-every") {
+      if (!number(o.traceEvery, 1, 1LL << 40)) return false;
+    } else if (a == "--trace-sections") {
+      std::string v;
+      if (!value(v)) return false;
+      o.traceSections.clear();
+      size_t start = 0;
+      while (start <= v.size()) {
+        const size_t comma = std::min(v.find(',', start), v.size());
+        if (comma > start) o.traceSections.push_back(v.substr(start, comma - start));
+        start = comma + 1;
+      }
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return false;
     } else if (a == "--at-frame") {
@@ -108,6 +122,8 @@ std::string Options::HelpText() {
   --replay FILE         play input events from FILE
   --record FILE         write the input events of this run to FILE
   --dump-state FILE     write the observable state as JSON after the last frame
+  --trace FILE          write a JSON line of the state every --trace-every N frames
+                        (default 10) with the sections of --trace-sections a,b (default all)
   --screenshot FILE     write a PNG of the last frame (or of --at-frame N)
   --at-frame N          the frame --screenshot captures
   --fullscreen          start in fullscreen (F11 toggles)

@@ -14,6 +14,9 @@ struct Options {
   std::string replay;
   std::string record;
   std::string dumpState;
+  std::string trace;              // a JSON line of state every traceEvery frames (replay authoring)
+  long long traceEvery = 10;
+  std::vector<std::string> traceSections;  // empty: every section
   std::string screenshot;
   long long screenshotFrame = -1; // -1: after the last frame
   std::optional<int> level;

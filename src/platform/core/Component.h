@@ -61,6 +61,9 @@ class Component {
   // The application lost focus or went to the background (true), or came back (false).
   virtual void OnApplicationPause(bool /*paused*/) {}
 
+  // Start has run (the component has been through its first frame).
+  bool started() const { return _started; }
+
  protected:
   virtual void Awake() {}
   virtual void OnEnable() {}

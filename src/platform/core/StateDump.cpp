@@ -28,6 +28,16 @@ nlohmann::json StateDump::Collect() {
   return out;
 }
 
+nlohmann::json StateDump::Collect(const std::vector<std::string>& names) {
+  if (names.empty()) return Collect();
+  nlohmann::json out = nlohmann::json::object();
+  for (const std::string& name : names) {
+    auto it = Sections().find(name);
+    if (it != Sections().end() && it->second) out[name] = it->second();
+  }
+  return out;
+}
+
 bool StateDump::Write(const std::string& path, std::string& error) {
   return FileSystem::WriteTextAtomic(path, Collect().dump(2) + "\n", error);
 }
