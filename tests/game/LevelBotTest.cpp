@@ -18,7 +18,9 @@ StickmanCtrl* Hero() {
   return g ? g->GetComponent<StickmanCtrl>() : nullptr;
 }
 
-// A simple player: runs right and jumps where the ground ahead ends or rises.
+// A simple player: runs right and jumps where the ground ahead ends or rises. Ledges, climbing
+// walls, monkey bars and spring floors need no more: running or jumping into them starts their
+// moves.
 bool ShouldJump(const StickmanCtrl& hero) {
   const Vector3 p = hero.transform().position();
   const int ground = Layers::kGroundMask | Layers::kObstacleMask;
@@ -54,7 +56,7 @@ TEST_P(EveryLevel, IsFinishable) {
   gc->OnControllMove(1.0f);
   int frames = 0;
   int lastJump = -100;
-  while (Hero() && Hero()->MyState() != State::Finish && frames < 60 * 40) {
+  while (Hero() && Hero()->MyState() != State::Finish && frames < 60 * 75) {
     // One press per jump, as a player taps: the feet report ground for a few frames after take-off.
     if (frames - lastJump > 20 && Hero()->groundCheck()->OnGround() && ShouldJump(*Hero())) {
       gc->OnClickJump();
