@@ -29,7 +29,8 @@ nlohmann::json Hero() {
           {"scale", {s.x, s.y}},
           {"rotation", hero->transform().eulerAngles().z},
           {"facing", hero->facingRight() ? "right" : "left"},
-          {"coins", hero->countCoin()}};
+          {"coins", hero->countCoin()},
+          {"skin", hero->skinName()}};
 }
 
 void CollectTexts(const GameObject& g, nlohmann::json& out) {

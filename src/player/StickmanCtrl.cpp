@@ -899,6 +899,7 @@ void StickmanCtrl::HandleEvent(TrackEntry& entry, const AnimationEvent& e) {
 }
 
 void StickmanCtrl::OnChangeSkin(const std::string& skin) {
+  _skinName = skin;
   if (!SkeletonReady()) {
     _pendingSkin = skin;
     return;

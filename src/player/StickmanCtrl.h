@@ -143,6 +143,8 @@ class StickmanCtrl : public Component, public IAttack {
   bool isFly() const { return _isFly; }
   bool isPendulum() const { return _isPendulum; }
   bool isDefaulSkin() const { return _isDefaulSkin; }
+  // The skin the hero wears (or will wear once its skeleton is ready), as named under "Skins/".
+  const std::string& skinName() const { return _skinName; }
   bool hasAttack() const { return _hasAttack; }
   // Facing right: the skeleton is not turned about the vertical axis.
   bool facingRight() const;
@@ -293,6 +295,7 @@ class StickmanCtrl : public Component, public IAttack {
   // The skeleton wakes after this component: a skin or an animation asked for before that
   // is applied on the first frame.
   std::string _pendingSkin;
+  std::string _skinName;  // the skin last asked for (worn once the skeleton is ready)
   bool _refreshOnStart = false;
   Tween _growTween;
 };

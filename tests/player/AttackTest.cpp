@@ -4,6 +4,9 @@
 #include "anim/SkeletonAnimation.h"
 #include "physics/Collider2D.h"
 #include "world/base/BaseGameObject.h"
+#include "game/SaveKeys.h"
+
+#include <set>
 
 namespace {
 
@@ -96,6 +99,59 @@ TEST(HeroAnimation, EachStateShowsItsAnimation) {
     EXPECT_NE(std::find(row.allowed.begin(), row.allowed.end(), shown), row.allowed.end())
         << static_cast<int>(row.state) << " shows " << shown;
   }
+}
+
+// The default hero wears one of the five default skins and takes a new one at each respawn; a
+// selected hero keeps its own skin.
+TEST(HeroLook, TheDefaultHeroPicksADefaultSkinAtEachRespawnASelectedHeroKeepsItsOwn) {
+  {
+    HeroWorld w;
+    ASSERT_TRUE(w.Load(Scene()));
+    ASSERT_TRUE(w.Settle());
+    std::set<std::string> worn;
+    for (int i = 0; i < 8; ++i) {
+      const std::string& skin = w.hero().skinName();
+      ASSERT_EQ(skin.rfind("Default skins/Skin", 0), 0u) << skin;
+      const int n = std::stoi(skin.substr(std::string("Default skins/Skin").size()));
+      EXPECT_GE(n, 1);
+      EXPECT_LE(n, 5);
+      worn.insert(skin);
+      w.hero().OnDead();
+      w.Seconds(2.5f);
+      ASSERT_TRUE(w.Settle());
+    }
+    EXPECT_GE(worn.size(), 2u) << "a new pick at each respawn";
+  }
+  {
+    HeroWorld w;  // fresh settings, then hero 3 selected
+    SaveKeys::HeroSelected().Set(3);
+    ASSERT_TRUE(w.Load(Scene()));
+    ASSERT_TRUE(w.Settle());
+    EXPECT_FALSE(w.hero().isDefaulSkin());
+    EXPECT_EQ(w.hero().skinName(), "Skin5");
+    w.hero().OnDead();
+    w.Seconds(2.5f);
+    ASSERT_TRUE(w.Settle());
+    EXPECT_EQ(w.hero().skinName(), "Skin5");
+  }
+}
+
+// While "Jump1" shows, a new jump animation that picks "Jump2" leaves "Jump1" playing; "Jump3"
+// still replaces it.
+TEST(HeroAnimation, Jump2NeverReplacesJump1) {
+  HeroWorld w;
+  ASSERT_TRUE(w.Load(Scene()));
+  ASSERT_TRUE(w.Settle());
+  std::set<std::string> shown;
+  for (int i = 0; i < 40; ++i) {
+    w.hero().SetMyState(State::Idle);
+    w.hero().skeleton()->SetAnimation("Jump1", false);
+    w.hero().SetMyState(State::Jump);
+    shown.insert(w.hero().skeleton()->animationName());
+  }
+  EXPECT_EQ(shown.count("Jump2"), 0u);
+  EXPECT_EQ(shown.count("Jump1"), 1u) << "Jump1 or Jump2 picked: Jump1 stays";
+  EXPECT_EQ(shown.count("Jump3"), 1u) << "Jump3 picked: it replaces Jump1";
 }
 
 }  // namespace
