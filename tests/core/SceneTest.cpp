@@ -50,6 +50,11 @@ const ErrorCase kErrors[] = {
     {"MissingPrefab", R"({"objects":[{"prefab":"Ghost"}]})", {"Ghost"}},
     {"PrefabCycle", R"({"objects":[{"prefab":"Loop"}]})", {"Loop"}},
     {"BadOverridePath", R"({"objects":[{"prefab":"Crate","override":{"Nope":{"active":false}}}]})", {"Nope"}},
+    // An added component whose type is no name, met while looking for the overridden component.
+    {"ComponentTypeNotAName",
+     R"({"objects":[{"prefab":"Crate","components":[{"type":[1]}],"override":{"":{"Probe":{"count":1}}}}]})",
+     {"Crate"}},
+    {"PrefabNotAnObject", R"({"objects":[{"prefab":"NotAnObject"}]})", {"NotAnObject", "expected an object"}},
     {"UnboundMethod",
      R"({"objects":[{"name":"A","components":[{"type":"Probe","onPing":[{"target":".","method":"Pong"}]}]}]})",
      {"'onPing'", "Pong"}},

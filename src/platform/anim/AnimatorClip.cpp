@@ -177,7 +177,8 @@ AnimatorClip AnimatorClip::Parse(const json& j, const std::string& name, const s
       const json& cj = curves[ci];
       const std::string cat = at + ", curves[" + std::to_string(ci) + "]";
       AnimatorCurve curve;
-      if (!cj.is_object() || !cj.contains("property") || !cj["property"].is_string()) {
+      if (!cj.is_object() || !cj.contains("property") || !cj["property"].is_string() ||
+          (cj.contains("path") && !cj["path"].is_string())) {
         errors.push_back(cat + ": expected {\"path\", \"property\", \"keys\"}");
         continue;
       }

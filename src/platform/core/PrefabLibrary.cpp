@@ -61,10 +61,17 @@ const json* PrefabLibrary::Data(const std::string& name, std::string& error) {
         json raw = json::parse(text);
         SceneBuild build;
         build.source = path;
-        e.data = SceneBuilder::Expand(raw, build, path + ": object '/" + raw.value("name", name) + "'");
-        if (!build.ok()) e.error = build.message();
+        if (!raw.is_object()) {
+          e.error = path + ": expected an object";
+        } else {
+          const bool named = raw.contains("name") && raw["name"].is_string();
+          e.data = SceneBuilder::Expand(raw, build, path + ": object '/" + (named ? raw["name"].get<std::string>() : name) + "'");
+          if (!build.ok()) e.error = build.message();
+        }
       } catch (const json::parse_error& ex) {
         e.error = path + ": not valid JSON: " + ex.what();
+      } catch (const json::exception& ex) {
+        e.error = path + ": malformed data: " + ex.what();
       }
     }
     Loading().erase(name);

@@ -83,16 +83,22 @@ std::unique_ptr<SceneBuild> SceneBuilder::BuildScene(const std::string& text, co
   for (auto it = doc.begin(); it != doc.end(); ++it) {
     if (it.key() != "objects" && it.key() != "comment") build->Error(source, "unknown key '" + it.key() + "'");
   }
-  for (const json& node : doc["objects"]) {
-    std::unique_ptr<GameObject> obj;
-    if (NeedsExpand(node)) {
-      json expanded = Expand(node, *build, source + ": object '/" + NodeName(node) + "'");
-      if (!build->ok()) continue;
-      obj = BuildObject(expanded, *build, "");
-    } else {
-      obj = BuildObject(node, *build, "");
+  // Each value is checked where it is read; a value of a kind no check foresaw still ends in an
+  // error for the file, never in a crash.
+  try {
+    for (const json& node : doc["objects"]) {
+      std::unique_ptr<GameObject> obj;
+      if (NeedsExpand(node)) {
+        json expanded = Expand(node, *build, source + ": object '/" + NodeName(node) + "'");
+        if (!build->ok()) continue;
+        obj = BuildObject(expanded, *build, "");
+      } else {
+        obj = BuildObject(node, *build, "");
+      }
+      if (obj) build->roots.push_back(std::move(obj));
     }
-    if (obj) build->roots.push_back(std::move(obj));
+  } catch (const json::exception& e) {
+    build->Error(source, std::string("malformed data: ") + e.what());
   }
   if (build->ok()) Resolve(*build);
   return build;
@@ -160,7 +166,8 @@ json SceneBuilder::Expand(const json& node, SceneBuild& build, const std::string
             json* comp = nullptr;
             if (target->contains("components")) {
               for (auto& c : (*target)["components"]) {
-                if (c.is_object() && c.value("type", "") == f.key()) {
+                if (c.is_object() && c.contains("type") && c["type"].is_string() &&
+                    c["type"].get_ref<const std::string&>() == f.key()) {
                   comp = &c;
                   break;
                 }
