@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -27,27 +28,44 @@ std::string Bin() {
   return b ? b : STICKRUN_BIN;
 }
 
-class LevelReplay : public ::testing::TestWithParam<ReplayCase> {};
-
-TEST_P(LevelReplay, ReachesTheFinishDoor) {
-  const ReplayCase& c = GetParam();
-  const fs::path replay = fs::path(STICKRUN_SOURCE_DIR) / "tests" / "replays" / ("level_" + std::to_string(c.level) + ".replay");
-  ASSERT_TRUE(fs::exists(replay)) << replay;
-  const fs::path dir = fs::temp_directory_path() / ("stickrun-replay-" + std::to_string(c.level) + "-" + std::to_string(::getpid()));
+// Runs the program headless on a replay from a fresh data folder in `dir`, starting at `level`
+// when nothing is saved, with a dump at the end and a trace of every frame.
+void PlayReplay(const fs::path& replay, int level, const fs::path& dir) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   // Built with append: GCC 12 warns falsely (-Wrestrict) on a long chain of + at -O3.
   std::string cmd = "'";
   cmd.append(Bin()).append("' --headless --data-dir '").append((dir / "data").string());
-  cmd.append("' --level ").append(std::to_string(c.level)).append(" --replay '").append(replay.string());
+  cmd.append("' --level ").append(std::to_string(level)).append(" --replay '").append(replay.string());
   cmd.append("' --dump-state '").append((dir / "dump.json").string()).append("' --trace '");
   cmd.append((dir / "trace.jsonl").string()).append("' --trace-every 1 --trace-sections frame,scene,hero 2>'");
   cmd.append((dir / "err.txt").string()).append("'");
   const int status = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
+}
 
-  std::ifstream dumpIn(dir / "dump.json");
-  const nlohmann::json dump = nlohmann::json::parse(dumpIn);
+nlohmann::json ReadJson(const fs::path& file) {
+  std::ifstream in(file);
+  return nlohmann::json::parse(in);
+}
+
+fs::path Replays() { return fs::path(STICKRUN_SOURCE_DIR) / "tests" / "replays"; }
+
+fs::path TempDir(const std::string& name) {
+  return fs::temp_directory_path() / ("stickrun-replay-" + name + "-" + std::to_string(::getpid()));
+}
+
+class LevelReplay : public ::testing::TestWithParam<ReplayCase> {};
+
+TEST_P(LevelReplay, ReachesTheFinishDoor) {
+  const ReplayCase& c = GetParam();
+  const fs::path replay = Replays() / ("level_" + std::to_string(c.level) + ".replay");
+  ASSERT_TRUE(fs::exists(replay)) << replay;
+  const fs::path dir = TempDir(std::to_string(c.level));
+  PlayReplay(replay, c.level, dir);
+  if (HasFatalFailure()) return;
+
+  const nlohmann::json dump = ReadJson(dir / "dump.json");
   EXPECT_EQ(dump["scene"], std::to_string(c.level));
   EXPECT_EQ(dump["hero"]["state"], "Finish") << "at " << dump["hero"]["position"].dump();
   EXPECT_GT(dump["hero"]["coins"].get<int>(), 0);
@@ -79,5 +97,41 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplayCase{3, {"Jump"}, true},                // spring, spikes, the check point
                       ReplayCase{4, {"Coasted"}}),                  // the coaster
     [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+
+// The five replays in one session from a fresh install, each level left by the end panel's NEXT
+// button: every level is finished, its coins are paid onto the balance, and the next level is
+// saved and loaded.
+TEST(FirstFiveLevels, PlayedInOneSessionEachPaysItsCoinsAndSavesTheNextLevel) {
+  const fs::path dir = TempDir("session");
+  PlayReplay(Replays() / "first_five_levels.replay", 0, dir);
+  if (HasFatalFailure()) return;
+  const nlohmann::json dump = ReadJson(dir / "dump.json");
+  EXPECT_EQ(dump["scene"], "5");
+  EXPECT_EQ(dump["prefs"]["level"], 5);
+
+  // The coins each level's hero held when it reached the door.
+  std::map<std::string, int> coinsAtDoor;
+  std::ifstream traceIn(dir / "trace.jsonl");
+  for (std::string line; std::getline(traceIn, line);) {
+    const nlohmann::json t = nlohmann::json::parse(line);
+    if (!t["hero"].is_null() && t["hero"]["state"] == "Finish") coinsAtDoor[t["scene"]] = t["hero"]["coins"].get<int>();
+  }
+  int collected = 0;
+  for (int level = 0; level < 5; ++level) {
+    const std::string scene = std::to_string(level);
+    ASSERT_TRUE(coinsAtDoor.count(scene)) << "level " << level + 1 << " never finished";
+    EXPECT_GT(coinsAtDoor[scene], 0) << scene;
+    collected += coinsAtDoor[scene];
+  }
+  EXPECT_EQ(dump["prefs"]["total-coin"].get<int>(), 100 + collected) << "a fresh install's 100 and every level's coins";
+
+  int completed = 0;
+  std::ifstream events(dir / "data" / "analytics.jsonl");
+  for (std::string line; std::getline(events, line);) {
+    if (nlohmann::json::parse(line)["event"] == "level_complete") ++completed;
+  }
+  EXPECT_EQ(completed, 5);
+  fs::remove_all(dir);
+}
 
 }  // namespace
