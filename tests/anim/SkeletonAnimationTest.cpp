@@ -140,7 +140,7 @@ TEST(SkeletonAnimation, FrozenGameTimeHoldsItUnlessItUsesRealTime) {
   EXPECT_NEAR(menu->animationState()->GetCurrent(0)->trackTime(), m0 + 0.5f, 0.02f);
   // The canvas draws it in canvas units.
   RecordingPainter p;
-  menu->Draw(p, Affine::Translation(100, 200));
+  menu->Draw(p, Affine2::Translation({100, 200}));
   EXPECT_NEAR(p.minY, 200.0f, 1.5f);
   EXPECT_NEAR(p.maxY, 280.0f, 4.0f);
 }

@@ -145,7 +145,7 @@ TEST(Skeleton, DrawAppliesTheWorldTransform) {
   Skeleton s(data);
   s.UpdateWorldTransform();
   RecordingPainter p;
-  s.Draw(p, Affine::FromTRS(10, 20, 0, 2, 2));
+  s.Draw(p, Affine2::TRS({10, 20}, 0, {2, 2}));
   EXPECT_EQ(p.calls[0].first, Vector2(10, 20));
   EXPECT_FLOAT_EQ(p.calls[0].size, 1.0f);  // radii scale with the transform
 }

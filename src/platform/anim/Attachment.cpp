@@ -13,19 +13,19 @@ constexpr int kEllipseSegments = 28;
 bool Visible(Color c) { return c.a > 0.0f; }
 
 // True when the transform keeps circles round (rotation, uniform scale, maybe a mirror).
-bool IsConformal(const Affine& m) {
-  float lx = std::hypot(m.a, m.c);
-  float ly = std::hypot(m.b, m.d);
-  float dot = m.a * m.b + m.c * m.d;
+bool IsConformal(const Affine2& m) {
+  float lx = m.XAxis().magnitude();
+  float ly = m.YAxis().magnitude();
+  float dot = m.a * m.c + m.b * m.d;
   float tol = 1e-3f * std::max(lx, ly);
   return std::fabs(lx - ly) <= tol && std::fabs(dot) <= tol * std::max(lx, ly);
 }
 
-void Circle(Painter& painter, const Affine& m, Vector2 center, float radius, Color color,
+void Circle(Painter& painter, const Affine2& m, Vector2 center, float radius, Color color,
             std::vector<Vector2>& pts) {
   if (radius <= 0.0f) return;
   if (IsConformal(m)) {
-    painter.FillCircle(m.Apply(center), radius * std::hypot(m.a, m.c), color);
+    painter.FillCircle(m.Apply(center), radius * m.XAxis().magnitude(), color);
     return;
   }
   pts.clear();
@@ -59,7 +59,7 @@ void Capsule(Painter& painter, Vector2 a, Vector2 b, float radius, Color color, 
   painter.FillPolygon(pts, color);
 }
 
-void RoundedRect(Painter& painter, const Affine& m, Vector2 center, Vector2 size, float radius, Color color,
+void RoundedRect(Painter& painter, const Affine2& m, Vector2 center, Vector2 size, float radius, Color color,
                  std::vector<Vector2>& pts) {
   float hw = size.x * 0.5f;
   float hh = size.y * 0.5f;
@@ -80,7 +80,7 @@ void RoundedRect(Painter& painter, const Affine& m, Vector2 center, Vector2 size
   painter.FillPolygon(pts, color);
 }
 
-void TransformPoints(const Affine& m, const std::vector<Vector2>& in, std::vector<Vector2>& out) {
+void TransformPoints(const Affine2& m, const std::vector<Vector2>& in, std::vector<Vector2>& out) {
   out.clear();
   for (Vector2 p : in) out.push_back(m.Apply(p));
 }
@@ -92,9 +92,9 @@ void RoundLine(Painter& painter, const std::vector<Vector2>& pts, float width, C
   for (Vector2 p : pts) painter.FillCircle(p, width * 0.5f, color);
 }
 
-void DrawOutline(Painter& painter, const Affine& m, const Shape& s, Color color, std::vector<Vector2>& pts) {
+void DrawOutline(Painter& painter, const Affine2& m, const Shape& s, Color color, std::vector<Vector2>& pts) {
   float w = s.outlineWidth;
-  float k = m.UniformScale();
+  float k = m.ScaleFactor();
   switch (s.kind) {
     case ShapeKind::Circle:
       Circle(painter, m, s.points[0], s.radius + w, color, pts);
@@ -116,8 +116,8 @@ void DrawOutline(Painter& painter, const Affine& m, const Shape& s, Color color,
   }
 }
 
-void DrawFill(Painter& painter, const Affine& m, const Shape& s, Color color, std::vector<Vector2>& pts) {
-  float k = m.UniformScale();
+void DrawFill(Painter& painter, const Affine2& m, const Shape& s, Color color, std::vector<Vector2>& pts) {
+  float k = m.ScaleFactor();
   switch (s.kind) {
     case ShapeKind::Circle:
       Circle(painter, m, s.points[0], s.radius, color, pts);
@@ -140,10 +140,10 @@ void DrawFill(Painter& painter, const Affine& m, const Shape& s, Color color, st
 }
 }  // namespace
 
-Attachment::Attachment(std::string name, Affine offset, std::vector<Shape> shapes)
+Attachment::Attachment(std::string name, Affine2 offset, std::vector<Shape> shapes)
     : _name(std::move(name)), _offset(offset), _shapes(std::move(shapes)) {}
 
-void Attachment::Draw(Painter& painter, const Affine& toWorld, Color tint, std::vector<Vector2>& scratch) const {
+void Attachment::Draw(Painter& painter, const Affine2& toWorld, Color tint, std::vector<Vector2>& scratch) const {
   for (const Shape& s : _shapes) {
     if (!s.hasOutline || s.outlineWidth <= 0.0f) continue;
     Color c = s.outline * tint;

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "anim/Affine.h"
+#include "core/Affine2.h"
 #include "core/Color.h"
 #include "core/Vector2.h"
 
@@ -35,19 +35,19 @@ struct Shape {
 class Attachment {
  public:
   Attachment() = default;
-  Attachment(std::string name, Affine offset, std::vector<Shape> shapes);
+  Attachment(std::string name, Affine2 offset, std::vector<Shape> shapes);
 
   const std::string& name() const { return _name; }
-  const Affine& offset() const { return _offset; }
+  const Affine2& offset() const { return _offset; }
   const std::vector<Shape>& shapes() const { return _shapes; }
 
   // Draws every outline first, then every fill, so the shapes of one attachment read as one
   // outlined figure. `toWorld` maps attachment-local points (the offset already applied by
   // the caller) to the painter's space; `tint` multiplies every colour. `scratch` is reused.
-  void Draw(Painter& painter, const Affine& toWorld, Color tint, std::vector<Vector2>& scratch) const;
+  void Draw(Painter& painter, const Affine2& toWorld, Color tint, std::vector<Vector2>& scratch) const;
 
  private:
   std::string _name;
-  Affine _offset;
+  Affine2 _offset;
   std::vector<Shape> _shapes;
 };

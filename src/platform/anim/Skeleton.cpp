@@ -99,15 +99,15 @@ bool Skeleton::SetAttachment(std::string_view slotName, std::string_view attachm
 }
 
 void Skeleton::UpdateWorldTransform() {
-  Affine placement = Affine::FromTRS(_x, _y, 0.0f, _scaleX, _scaleY);
+  Affine2 placement = Affine2::TRS({_x, _y}, 0.0f, {_scaleX, _scaleY});
   for (Bone& b : _bones) {
     const BonePose& p = b.pose;
-    Affine local = Affine::FromTRS(p.x, p.y, p.rotation, p.scaleX, p.scaleY);
+    Affine2 local = Affine2::TRS({p.x, p.y}, p.rotation, {p.scaleX, p.scaleY});
     b.world = (b.parent < 0 ? placement : _bones[static_cast<size_t>(b.parent)].world) * local;
   }
 }
 
-void Skeleton::Draw(Painter& painter, const Affine& toWorld) const {
+void Skeleton::Draw(Painter& painter, const Affine2& toWorld) const {
   for (size_t i = 0; i < _slots.size(); ++i) {
     const Slot& slot = _slots[i];
     const Attachment* att = ResolveAttachment(static_cast<int>(i), slot.attachmentName);

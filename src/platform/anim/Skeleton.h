@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "anim/Affine.h"
+#include "core/Affine2.h"
 #include "anim/SkeletonData.h"
 #include "core/Color.h"
 
@@ -17,7 +17,7 @@ struct Bone {
   const BoneData* data = nullptr;
   int parent = -1;
   BonePose pose;
-  Affine world;
+  Affine2 world;
 
   Vector2 WorldPosition() const { return {world.tx, world.ty}; }
   float WorldRotation() const { return world.RotationDeg(); }
@@ -97,7 +97,7 @@ class Skeleton {
 
   // Draws the slots back to front through `toWorld` (skeleton space to the painter's space).
   // Uses the world transforms of the last UpdateWorldTransform.
-  void Draw(Painter& painter, const Affine& toWorld = Affine::Identity()) const;
+  void Draw(Painter& painter, const Affine2& toWorld = Affine2::Identity()) const;
 
  private:
   std::shared_ptr<const SkeletonData> _data;

@@ -162,12 +162,12 @@ void SkeletonAnimation::Tick(float dt) {
   Refresh();
 }
 
-Affine SkeletonAnimation::WorldMatrix() const {
+Affine2 SkeletonAnimation::WorldMatrix() const {
   const Transform& t = transform();
   Vector3 o = t.TransformPoint({0, 0, 0});
   Vector3 ex = t.TransformPoint({1, 0, 0}) - o;
   Vector3 ey = t.TransformPoint({0, 1, 0}) - o;
-  return Affine::FromAxes({o.x, o.y}, {ex.x, ex.y}, {ey.x, ey.y});
+  return Affine2::FromAxes({o.x, o.y}, {ex.x, ex.y}, {ey.x, ey.y});
 }
 
 void SkeletonAnimation::Draw(Painter& painter) const {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "anim/Affine.h"
+#include "core/Affine2.h"
 #include "anim/AnimationState.h"
 #include "anim/Skeleton.h"
 #include "core/Color.h"
@@ -83,7 +83,7 @@ class SkeletonAnimation : public Component {
   bool usesUnscaledTime() const { return _unscaledTime; }
 
   // Skeleton space to world space, from the object's transform.
-  Affine WorldMatrix() const;
+  Affine2 WorldMatrix() const;
   // Draws in world units; a UI canvas variant draws through its own transform instead.
   virtual void Draw(Painter& painter) const;
   virtual bool drawsInWorld() const { return true; }

@@ -11,8 +11,8 @@ void SkeletonGraphic::DeclareFields(FieldVisitor& v) {
 
 void SkeletonGraphic::Draw(Painter& painter) const { Draw(painter, WorldMatrix()); }
 
-void SkeletonGraphic::Draw(Painter& painter, const Affine& canvasFromObject) const {
+void SkeletonGraphic::Draw(Painter& painter, const Affine2& canvasFromObject) const {
   const ::Skeleton* s = skeleton();
   if (!s) return;
-  s->Draw(painter, canvasFromObject * Affine::FromTRS(0, 0, 0, _scale, _scale));
+  s->Draw(painter, canvasFromObject * Affine2::TRS({0, 0}, 0, {_scale, _scale}));
 }

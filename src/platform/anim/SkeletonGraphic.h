@@ -1,5 +1,5 @@
 #pragma once
-#include "anim/Affine.h"
+#include "core/Affine2.h"
 #include "anim/SkeletonAnimation.h"
 
 // A skeletal animation shown on a UI canvas instead of in the world (the hero preview in
@@ -18,7 +18,7 @@ class SkeletonGraphic : public SkeletonAnimation {
   bool drawsInWorld() const override { return false; }
   // Draws at the object's transform read as canvas space.
   void Draw(Painter& painter) const override;
-  void Draw(Painter& painter, const Affine& canvasFromObject) const;
+  void Draw(Painter& painter, const Affine2& canvasFromObject) const;
 
  private:
   float _scale = 100.0f;

@@ -414,7 +414,7 @@ bool SkeletonJsonReader::ReadAttachments(const Json& root) {
     }
     int id = _data.InternName(name);
     _data._attachments.push_back(std::make_unique<Attachment>(
-        name, Affine::FromTRS(off.x, off.y, off.rotation, off.scaleX, off.scaleY), std::move(shapes)));
+        name, Affine2::TRS({off.x, off.y}, off.rotation, {off.scaleX, off.scaleY}), std::move(shapes)));
     _data._attachmentByName[static_cast<size_t>(id)] = _data._attachments.back().get();
   }
   return true;

@@ -6,7 +6,7 @@
 
 #include "core/Component.h"
 #include "core/Vector2.h"
-#include "physics/Affine2D.h"
+#include "physics/Pose2D.h"
 
 class b2Body;
 class b2Fixture;
@@ -108,7 +108,7 @@ class Collider2D : public Component {
   b2Body* _body = nullptr;  // the body holding the fixtures: the Rigidbody2D's, or our own static one
   bool _ownsBody = false;
   std::vector<b2Fixture*> _fixtures;
-  Affine2D _builtRelative;  // shape placement in body space the fixtures were built with
+  Affine2 _builtRelative;  // shape placement in body space the fixtures were built with
   Pose2D _ownPose;          // pose of our own static body
   uint64_t _chainSig = 0;
   unsigned _layerVersion = 0;

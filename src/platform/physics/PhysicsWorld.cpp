@@ -44,10 +44,7 @@ uint64_t ChainSignature(const GameObject& g) {
 
 bool Finite(const Pose2D& p) { return std::isfinite(p.position.x) && std::isfinite(p.position.y) && std::isfinite(p.angle); }
 
-bool Finite(const Affine2D& a) {
-  return std::isfinite(a.origin.x) && std::isfinite(a.origin.y) && std::isfinite(a.ex.x) && std::isfinite(a.ex.y) &&
-         std::isfinite(a.ey.x) && std::isfinite(a.ey.y);
-}
+bool Finite(const Affine2& a) { return a.IsFinite(); }
 
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 Vector2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
@@ -334,21 +331,21 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
       Build(c);
       return;
     }
-    const Affine2D world = Affine2D::FromTransform(g.transform());
+    const Affine2 world = Affine2::FromTransform(g.transform());
     if (!Finite(world)) {
       if (c._ownsBody) WarnBadPose(g);  // a body's own object is reported by its body
       return;
     }
-    Affine2D relative;
+    Affine2 relative;
     if (c._ownsBody) {
       const Pose2D pose = PoseOf(g.transform());
       if (pose != c._ownPose) {
         c._ownPose = pose;
         Teleport(c._body, pose);
       }
-      relative = world.RelativeTo(pose);
+      relative = pose.Local(world);
     } else {
-      relative = world.RelativeTo(rb->_synced);
+      relative = rb->_synced.Local(world);
     }
     if (!relative.Near(c._builtRelative, kShapeTolerance)) {
       DestroyFixtures(c, false);
@@ -734,7 +731,7 @@ void PhysicsWorld::Build(Collider2D& c) {
   GameObject& g = c.gameObject();
   c._chainSig = ChainSignature(g);
   c._layerVersion = g.layerVersion();
-  const Affine2D world = Affine2D::FromTransform(g.transform());
+  const Affine2 world = Affine2::FromTransform(g.transform());
   if (!Finite(world)) {
     WarnBadPose(g);
     return;
@@ -755,10 +752,10 @@ void PhysicsWorld::Build(Collider2D& c) {
     c._ownsBody = true;
     c._ownPose = bodyPose;
   }
-  CreateFixtures(c, world.RelativeTo(bodyPose));
+  CreateFixtures(c, bodyPose.Local(world));
 }
 
-void PhysicsWorld::CreateFixtures(Collider2D& c, const Affine2D& relative) {
+void PhysicsWorld::CreateFixtures(Collider2D& c, const Affine2& relative) {
   c._builtRelative = relative;
   ShapeBuilder builder(relative);
   c.BuildShapes(builder);
@@ -912,17 +909,16 @@ void PhysicsWorld::CreateJoint(Joint2D& j) {
     Log::Warning(std::string(j.TypeName()) + " on '" + j.gameObject().path() + "' is connected to its own body; ignored");
     return;
   }
-  const Affine2D ownWorld = Affine2D::FromTransform(own->transform());
+  const Affine2 ownWorld = Affine2::FromTransform(own->transform());
   const Vector2 worldAnchor = ownWorld.Apply(j._anchor);
-  const Vector2 ownLocal = ownWorld.RelativeTo(own->_synced).Apply(j._anchor);
+  const Vector2 ownLocal = own->_synced.Local(ownWorld).Apply(j._anchor);
   Vector2 otherLocal;
   if (other) {
-    const Affine2D otherWorld = Affine2D::FromTransform(other->transform());
+    const Affine2 otherWorld = Affine2::FromTransform(other->transform());
     if (j._autoConfigureConnectedAnchor) {
-      Affine2D inverse;
-      if (otherWorld.Inverse(inverse)) j._connectedAnchor = inverse.Apply(worldAnchor);
+      if (otherWorld.Invertible()) j._connectedAnchor = otherWorld.Inverse().Apply(worldAnchor);
     }
-    otherLocal = otherWorld.RelativeTo(other->_synced).Apply(j._connectedAnchor);
+    otherLocal = other->_synced.Local(otherWorld).Apply(j._connectedAnchor);
   } else {
     if (j._autoConfigureConnectedAnchor) j._connectedAnchor = worldAnchor;
     otherLocal = j._connectedAnchor;  // the ground body sits at the origin

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/Vector2.h"
-#include "physics/Affine2D.h"
+#include "physics/Pose2D.h"
 #include "physics/ContactTracker.h"
 #include "physics/PhysicsSettings.h"
 
@@ -110,7 +110,7 @@ class PhysicsWorld {
   void SyncBody(Rigidbody2D& rb);
   void SyncCollider(Collider2D& c);
   void Build(Collider2D& c);
-  void CreateFixtures(Collider2D& c, const Affine2D& relative);
+  void CreateFixtures(Collider2D& c, const Affine2& relative);
   void DestroyFixtures(Collider2D& c, bool refreshMass);
   void Unbuild(Collider2D& c, bool refreshMass);
   void MarkPending(Collider2D& c);

@@ -5,7 +5,7 @@
 
 #include "core/Component.h"
 #include "core/Vector2.h"
-#include "physics/Affine2D.h"
+#include "physics/Pose2D.h"
 
 class b2Body;
 class Collider2D;

@@ -6,7 +6,7 @@
 
 #include "physics/PolygonGeometry.h"
 
-float ShapeBuilder::RadiusScale() const { return std::max(_toBody.ex.magnitude(), _toBody.ey.magnitude()); }
+float ShapeBuilder::RadiusScale() const { return std::max(_toBody.XAxis().magnitude(), _toBody.YAxis().magnitude()); }
 
 void ShapeBuilder::AddPolygon(std::span<const Vector2> localPoints, float localRadius) {
   std::vector<Vector2> mapped;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/Vector2.h"
-#include "physics/Affine2D.h"
+#include "physics/Pose2D.h"
 
 // Collects a collider's shapes in its body's space. A collider gives its outline in its own
 // local units (offset included); the builder maps it through the collider's placement relative to
@@ -18,7 +18,7 @@ class ShapeBuilder {
     float radius = 0.0f;          // circle radius, or the rounding of a polygon or edge
   };
 
-  explicit ShapeBuilder(const Affine2D& toBody) : _toBody(toBody) {}
+  explicit ShapeBuilder(const Affine2& toBody) : _toBody(toBody) {}
 
   Vector2 ToBody(Vector2 local) const { return _toBody.Apply(local); }
   // How much a radius grows: the larger of the two axis scales.
@@ -33,6 +33,6 @@ class ShapeBuilder {
   const std::vector<Shape>& shapes() const { return _shapes; }
 
  private:
-  Affine2D _toBody;
+  Affine2 _toBody;
   std::vector<Shape> _shapes;
 };

@@ -4,7 +4,7 @@
 
 #include "core/Color.h"
 #include "core/Component.h"
-#include "render/Affine2.h"
+#include "core/Affine2.h"
 #include "render/Painter.h"
 #include "core/Rect.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/Color.h"
 #include "core/Vector2.h"
-#include "render/Affine2.h"
+#include "core/Affine2.h"
 #include "core/Rect.h"
 
 // Horizontal placement of text relative to its anchor point.

@@ -6,7 +6,7 @@
 #include "core/Color.h"
 #include "core/RandomSource.h"
 #include "core/Vector2.h"
-#include "render/Affine2.h"
+#include "core/Affine2.h"
 #include "core/Rect.h"
 
 class FieldVisitor;

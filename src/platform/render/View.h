@@ -1,6 +1,6 @@
 #pragma once
 #include "core/Vector2.h"
-#include "render/Affine2.h"
+#include "core/Affine2.h"
 #include "core/Rect.h"
 
 // Where a painter's units land on the output image. Output pixels have their origin at the

@@ -141,7 +141,7 @@ void Canvas::Draw(Painter& painter) const {
       } else if (auto* skeleton = dynamic_cast<SkeletonGraphic*>(c.get())) {
         // Skeleton previews are drawn at the element's pivot, in its units.
         const Affine2& m = node.toTarget;
-        skeleton->Draw(painter, Affine::FromAxes(m.Apply({0, 0}), m.ApplyVector({1, 0}), m.ApplyVector({0, 1})));
+        skeleton->Draw(painter, Affine2::FromAxes(m.Apply({0, 0}), m.ApplyVector({1, 0}), m.ApplyVector({0, 1})));
       }
     }
     return true;

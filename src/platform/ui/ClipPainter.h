@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "render/Affine2.h"
+#include "core/Affine2.h"
 #include "render/Painter.h"
 
 // A painter that keeps only what lies inside a convex clip polygon (counter-clockwise or

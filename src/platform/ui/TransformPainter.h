@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "render/Affine2.h"
+#include "core/Affine2.h"
 #include "render/Painter.h"
 
 // A painter that maps every point through an affine map (and multiplies every colour by a

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/Color.h"
 #include "core/Component.h"
-#include "render/Affine2.h"
+#include "core/Affine2.h"
 #include "core/Rect.h"
 
 class Painter;

@@ -1,5 +1,5 @@
 #pragma once
-#include "render/Affine2.h"
+#include "core/Affine2.h"
 #include "core/Rect.h"
 
 class Canvas;

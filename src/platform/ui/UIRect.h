@@ -2,7 +2,7 @@
 #include "core/Component.h"
 #include "core/ComponentRegistry.h"
 #include "core/Vector2.h"
-#include "render/Affine2.h"
+#include "core/Affine2.h"
 #include "core/Rect.h"
 
 class Canvas;
