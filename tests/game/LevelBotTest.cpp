@@ -6,6 +6,7 @@
 #include "core/GameObject.h"
 #include "game/GameController.h"
 #include "game/Layers.h"
+#include "physics/BoxCollider2D.h"
 #include "physics/Collider2D.h"
 #include "physics/Physics2D.h"
 #include "player/GroundCheck.h"
@@ -18,6 +19,28 @@ StickmanCtrl* Hero() {
   return g ? g->GetComponent<StickmanCtrl>() : nullptr;
 }
 
+// A trap box on the ground whose near edge is 0.3 to 0.7 ahead of the hero's front, armed or not
+// (timed spikes and pike strips switch their box off while down): a jump from there clears up
+// to about three units of it.
+bool TrapAhead(Vector3 p) {
+  const float front = p.x + 0.3f;
+  for (GameObject* g : GameObject::FindGameObjectsWithTag("Trap")) {
+    if (!g->activeInHierarchy()) continue;
+    for (BoxCollider2D* box : g->GetComponents<BoxCollider2D>()) {
+      const Transform& t = g->transform();
+      const Vector3 s = t.lossyScale();
+      const float cx = t.position().x + box->offset().x * s.x;
+      const float cy = t.position().y + box->offset().y * s.y;
+      const float halfW = std::fabs(box->size().x * s.x) * 0.5f;
+      const float halfH = std::fabs(box->size().y * s.y) * 0.5f;
+      const float gap = cx - halfW - front;
+      const bool atFeet = cy + halfH > p.y - 0.2f && cy - halfH < p.y + 1.0f;
+      if (atFeet && gap >= 0.3f && gap <= 0.7f) return true;
+    }
+  }
+  return false;
+}
+
 // A simple player: runs right and jumps where the ground ahead ends or rises. Ledges, climbing
 // walls, monkey bars and spring floors need no more: running or jumping into them starts their
 // moves.
@@ -28,12 +51,7 @@ bool ShouldJump(const StickmanCtrl& hero) {
   const bool gapAhead = !Physics2D::Raycast({p.x + 0.9f, p.y + 0.3f}, {0, -1}, 1.5f, ground);
   // A rise: something solid at knee height just ahead.
   const bool wallAhead = static_cast<bool>(Physics2D::Raycast({p.x + 0.3f, p.y + 0.4f}, {1, 0}, 0.8f, ground));
-  // A trap on the ground just ahead.
-  bool trapAhead = false;
-  for (Collider2D* c : Physics2D::OverlapCircleAll({p.x + 1.3f, p.y + 0.2f}, 0.35f, ~0)) {
-    if (c->gameObject().CompareTag("Trap")) trapAhead = true;
-  }
-  return gapAhead || wallAhead || trapAhead;
+  return gapAhead || wallAhead || TrapAhead(p);
 }
 
 class EveryLevel : public ::testing::TestWithParam<int> {};
