@@ -21,6 +21,8 @@
 #include "world/platforms/PendulumCtrl.h"
 #include "world/platforms/PushGround.h"
 #include "world/platforms/ThrowGround.h"
+#include "world/traps/LavaDropCtrl.h"
+#include "world/traps/SpikeCtrl.h"
 #include "world/traps/TNTCtrl.h"
 
 namespace {
@@ -97,6 +99,12 @@ const PrefabCase kPrefabs[] = {
     {"ElevatorCircle", "Ground", Layers::kGround, "platform", false, Has<AddChildPlatform>, "Pivot/platform"},
     {"Pendulum", "Ground", Layers::kGround, "pendulum", true, Plain, "pendulum"},
     {"Coaster", "Item", Layers::kGround, "Coaster", false, Has<CoastedRollerCtrl>, ""},
+    // Timed traps.
+    {"SpikesTimed", "Trap", 0, "", true, Has<SpikeCtrl>, ""},
+    {"PikeTrap3", "Trap", 0, "", true, Plain, "Pikes"},
+    {"PikeTrap5", "Trap", 0, "", true, Plain, "Pikes"},
+    {"LongTrap", "Trap", 0, "", true, Plain, "Pikes"},
+    {"LavaDrop", "Trap", 0, "", true, Has<LavaDropCtrl>, "Spout/Drop"},
 };
 
 // Every sprite named in the tree exists and every animator found its controller.
