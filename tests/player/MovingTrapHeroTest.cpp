@@ -29,9 +29,9 @@ bool Dead(const StickmanCtrl& hero) { return hero.MyState() == State::Finish || 
 // The launcher on a wall, the hero walking in from 6 units away; the arrow must throw it back.
 struct LauncherCase {
   const char* name;
-  float wallX;         // the wall's face
-  bool mirrored;       // shooting left
-  KeyCode walk;        // towards the launcher
+  float wallX;    // the wall's face
+  bool mirrored;  // shooting left
+  KeyCode walk;   // towards the launcher
 };
 
 TEST(MovingTrapHero, TheLaunchersArrowShovesTheHeroAwayFromTheWall) {
@@ -44,8 +44,7 @@ TEST(MovingTrapHero, TheLaunchersArrowShovesTheHeroAwayFromTheWall) {
     HeroWorld w;
     const float away = c.mirrored ? -1.0f : 1.0f;  // from the wall into the room
     const std::string wall = HeroWorld::Box("Wall", c.wallX - away * 0.5f, 2, 1, 4);
-    const std::string launcher =
-        Prefab("ArrowLauncher", c.wallX, 0, c.mirrored ? R"("rotation": [0, 180, 0])" : "");
+    const std::string launcher = Prefab("ArrowLauncher", c.wallX, 0, c.mirrored ? R"("rotation": [0, 180, 0])" : "");
     ASSERT_TRUE(w.Load(Level(wall + "," + launcher, 6)));
     ASSERT_TRUE(w.Settle());
     float nearest = std::fabs(w.position().x - c.wallX);

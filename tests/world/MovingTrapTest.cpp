@@ -3,8 +3,10 @@
 #include <string>
 
 #include "WorldFixture.h"
+#include "anim/Animation.h"
 #include "anim/Animator.h"
 #include "anim/SkeletonAnimation.h"
+#include "anim/SkeletonData.h"
 #include "anim/SkeletonDataCache.h"
 #include "core/Mathf.h"
 #include "physics/BoxCollider2D.h"
@@ -15,8 +17,6 @@
 #include "world/traps/FallingSaw.h"
 #include "world/traps/LoopingSaw.h"
 #include "world/traps/SawRotate.h"
-#include "anim/Animation.h"
-#include "anim/SkeletonData.h"
 
 namespace {
 
@@ -143,9 +143,10 @@ TEST_F(WorldTest, CrusherWithoutAnAttackEventNeverFalls) {
     out << R"({"skeleton": {"format": 1}, "bones": [{"name": "root"}],
                "animations": {"stand": {"duration": 1}, "attack": {"duration": 0.5}}})";
   }
-  ASSERT_TRUE(Load(Ground("Floor", 0, -0.5f, 20, 1) + "," +
-                   Prefab("Crusher", 0, 6,
-                          R"("override": {"Block": {"SkeletonAnimation": {"skeletonDataAsset": ")" + path + R"("}}})")));
+  ASSERT_TRUE(
+      Load(Ground("Floor", 0, -0.5f, 20, 1) + "," +
+           Prefab("Crusher", 0, 6,
+                  R"("override": {"Block": {"SkeletonAnimation": {"skeletonDataAsset": ")" + path + R"("}}})")));
   Crusher k("/Crusher");
   ASSERT_TRUE(k.complete());
   bool attacked = false;
@@ -205,8 +206,8 @@ struct SawVelocityCase {
 
 TEST_F(WorldTest, FallingSawClampsOnlyVerticalSpeedsBeyondTen) {
   const SawVelocityCase cases[] = {
-      {{3, 12}, {0, 10}},       {{3, -12}, {0, -10}},   {{-4, 10.5f}, {0, 10}}, {{3, 9.5f}, {3, 9.5f}},
-      {{-2, -10}, {-2, -10}}, {{5, 0}, {5, 0}},
+      {{3, 12}, {0, 10}},     {{3, -12}, {0, -10}},   {{-4, 10.5f}, {0, 10}},
+      {{3, 9.5f}, {3, 9.5f}}, {{-2, -10}, {-2, -10}}, {{5, 0}, {5, 0}},
   };
   for (const SawVelocityCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.before.x) + ", " + std::to_string(c.before.y));
@@ -312,7 +313,8 @@ TEST_F(WorldTest, LoopingSawSpinsClockwiseAtAHundredDegreesASecond) {
 TEST_F(WorldTest, SpinningSawTurnsAtItsSpeed) {
   for (float speed : {90.0f, -360.0f, 0.0f, 45.5f}) {
     SCOPED_TRACE(speed);
-    ASSERT_TRUE(Load(Prefab("SawSpinning", 0, 2, R"("override": {"": {"SawRotate": {"_speed": )" + Num(speed) + "}}}")));
+    ASSERT_TRUE(
+        Load(Prefab("SawSpinning", 0, 2, R"("override": {"": {"SawRotate": {"_speed": )" + Num(speed) + "}}}")));
     EXPECT_EQ(Get<SawRotate>("/SawSpinning")->speed(), speed);
     Frames(29);  // half a second with Load's frame
     EXPECT_NEAR(Find("/SawSpinning/Blade")->transform().localEulerAngles().z, Mathf::Repeat360(speed * 0.5f), 0.01f);

@@ -72,5 +72,6 @@ void FallTrapCtrl::OnReturn() {
     body->SetVelocity(Vector2::zero());
   }
   _rise.Kill();
-  _rise = Tween::LocalMoveY(transform(), 0.0f, kRiseSeconds).OnComplete([this] { Schedule(Step::Fall); });
+  _rise =
+      Tween::LocalMoveY(transform(), 0.0f, kRiseSeconds).SetLink(*this).OnComplete([this] { Schedule(Step::Fall); });
 }
