@@ -45,6 +45,11 @@ bool Has(const GameObject& g) {
 bool Plain(const GameObject&) { return true; }
 
 const PrefabCase kPrefabs[] = {
+    {"Crusher", "Trap", 0, "", true, Plain, "Block/Spikes"},
+    {"FallingSaw", "Trap", 0, "", true, Plain, "Edge"},
+    {"LoopingSaw", "Trap", 0, "", true, Plain, "Mover"},
+    {"SawSpinning", "Trap", 0, "", true, Plain, ""},
+    {"ArrowLauncher", "Arrow", 0, "", true, Plain, "Arrow"},
     {"KillZone", "Floor", 0, "", true, Plain, ""},
     {"Spikes", "Trap", 0, "", true, Plain, ""},
     {"Spikes3", "Trap", 0, "", true, Plain, ""},
