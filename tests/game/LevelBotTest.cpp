@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "GameHarness.h"
@@ -19,7 +20,7 @@ StickmanCtrl* Hero() {
   return g ? g->GetComponent<StickmanCtrl>() : nullptr;
 }
 
-// A trap box on the ground whose near edge is 0.3 to 0.7 ahead of the hero's front, armed or not
+// A trap box on the ground whose near edge is 0.05 to 0.35 ahead of the hero's front, armed or not
 // (timed spikes and pike strips switch their box off while down): a jump from there clears up
 // to about three units of it.
 bool TrapAhead(Vector3 p) {
@@ -35,7 +36,7 @@ bool TrapAhead(Vector3 p) {
       const float halfH = std::fabs(box->size().y * s.y) * 0.5f;
       const float gap = cx - halfW - front;
       const bool atFeet = cy + halfH > p.y - 0.2f && cy - halfH < p.y + 1.0f;
-      if (atFeet && gap >= 0.3f && gap <= 0.7f) return true;
+      if (atFeet && gap >= 0.05f && gap <= 0.35f) return true;
     }
   }
   return false;
@@ -72,11 +73,28 @@ TEST_P(EveryLevel, IsFinishable) {
   h.Frames(45);  // the hero grows and lands
   ASSERT_NE(Hero(), nullptr);
   gc->OnControllMove(1.0f);
+  GameObject* door = GameObject::FindWithTag("Finish");
+  ASSERT_NE(door, nullptr);
+  // At the door in Finish: done. Finish elsewhere is a trap's kill; the respawn takes the held
+  // direction away, so the runner presses again once the hero is back.
+  auto atDoor = [&] {
+    return Hero()->MyState() == State::Finish &&
+           std::fabs(Hero()->transform().position().x - door->transform().position().x) < 1.5f;
+  };
   int frames = 0;
   int lastJump = -100;
-  while (Hero() && Hero()->MyState() != State::Finish && frames < 60 * 75) {
+  int trapDeaths = 0;
+  bool dying = false;
+  while (Hero() && !atDoor() && frames < 60 * 75) {
+    const bool dead = Hero()->MyState() == State::Finish || Hero()->MyState() == State::Dead;
+    if (dead && !dying && Hero()->MyState() == State::Finish) {
+      ++trapDeaths;
+      if (std::getenv("BOT_TRACE")) std::printf("trap death at x = %.2f\n", Hero()->transform().position().x);
+    }
+    dying = dead;
+    if (!dead && Hero()->maxAxis() == 0.0f) gc->OnControllMove(1.0f);
     // One press per jump, as a player taps: the feet report ground for a few frames after take-off.
-    if (frames - lastJump > 20 && Hero()->groundCheck()->OnGround() && ShouldJump(*Hero())) {
+    if (!dead && frames - lastJump > 20 && Hero()->groundCheck()->OnGround() && ShouldJump(*Hero())) {
       gc->OnClickJump();
       lastJump = frames;
     }
@@ -88,9 +106,11 @@ TEST_P(EveryLevel, IsFinishable) {
     }
   }
   ASSERT_NE(Hero(), nullptr);
-  EXPECT_EQ(Hero()->MyState(), State::Finish) << "level " << GetParam() + 1 << ": stuck at x = "
-                                              << Hero()->transform().position().x;
+  EXPECT_TRUE(atDoor()) << "level " << GetParam() + 1 << ": stuck at x = " << Hero()->transform().position().x;
   EXPECT_EQ(Hero()->failCount(), 0) << "level " << GetParam() + 1;
+  // Timed traps may catch a runner who does not wait for them, but not again and again.
+  EXPECT_LE(trapDeaths, 2) << "level " << GetParam() + 1;
+  if (std::getenv("BOT_TRACE")) std::printf("level %d: %d frames, %d trap deaths\n", GetParam() + 1, frames, trapDeaths);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, ::testing::Range(0, 47));
