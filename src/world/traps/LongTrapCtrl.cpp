@@ -14,24 +14,9 @@ void LongTrapCtrl::DeclareFields(FieldVisitor& v) {
   v.Field("_boxPike", _boxPike);
 }
 
-void LongTrapCtrl::Start() { OnRetract(); }
-
-void LongTrapCtrl::OnDestroy() { _tween.Kill(); }
-
-void LongTrapCtrl::OnRetract() {
-  Transform* row = _pikes.get();
-  if (!row) return;
-  _tween = Tween::LocalMoveY(*row, kDownHeight, _timeMotion).SetDelay(_timeAppear).OnComplete([this] {
-    if (BoxCollider2D* box = _boxPike.get()) box->SetEnabled(false);
-    OnRise();
-  });
+void LongTrapCtrl::Start() {
+  _cycle.Start(_pikes.get(), _boxPike.get(), kDownHeight, {_timeAppear, _timeFade, _timeMotion});
 }
 
-void LongTrapCtrl::OnRise() {
-  Transform* row = _pikes.get();
-  if (!row) return;
-  _tween = Tween::LocalMoveY(*row, kUpHeight, _timeMotion).SetDelay(_timeFade).OnComplete([this] {
-    if (BoxCollider2D* box = _boxPike.get()) box->SetEnabled(true);
-    OnRetract();
-  });
-}
+void LongTrapCtrl::OnDestroy() { _cycle.Stop(); }
+

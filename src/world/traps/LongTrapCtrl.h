@@ -1,8 +1,8 @@
 #pragma once
-#include "anim/Tween.h"
 #include "core/Component.h"
 #include "core/ComponentRegistry.h"
 #include "core/Handle.h"
+#include "world/traps/PikeCycle.h"
 
 class BoxCollider2D;
 class Transform;
@@ -34,9 +34,6 @@ class LongTrapCtrl : public Component {
   void OnDestroy() override;
 
  private:
-  void OnRetract();
-  void OnRise();
-
   // Scene fields.
   Handle<Transform> _pikes;
   float _timeAppear = 0.0f;
@@ -44,6 +41,6 @@ class LongTrapCtrl : public Component {
   float _timeMotion = 0.0f;
   Handle<BoxCollider2D> _boxPike;
 
-  // The move under way (or waiting out its delay), killed with the trap.
-  Tween _tween;
+  // The sink-and-rise cycle under way, stopped with the trap.
+  PikeCycle _cycle;
 };

@@ -25,28 +25,10 @@ void PikeTrapCtrl::Start() {
   Transform* strip = transform().GetChild(0);
   _pikes.Reset(strip);
   _boxPike.Reset(strip ? strip->gameObject().GetComponent<BoxCollider2D>() : nullptr);
-  if (_isMotion) OnRetract();
+  if (_isMotion) _cycle.Start(_pikes.get(), _boxPike.get(), kDownHeight, {_timeAppear, _timeFade, _timeMotion});
 }
 
-void PikeTrapCtrl::OnDestroy() { _tween.Kill(); }
-
-void PikeTrapCtrl::OnRetract() {
-  Transform* strip = _pikes.get();
-  if (!strip) return;
-  _tween = Tween::LocalMoveY(*strip, kDownHeight, _timeMotion).SetDelay(_timeAppear).OnComplete([this] {
-    if (BoxCollider2D* box = _boxPike.get()) box->SetEnabled(false);
-    OnRise();
-  });
-}
-
-void PikeTrapCtrl::OnRise() {
-  Transform* strip = _pikes.get();
-  if (!strip) return;
-  _tween = Tween::LocalMoveY(*strip, kUpHeight, _timeMotion).SetDelay(_timeFade).OnComplete([this] {
-    if (BoxCollider2D* box = _boxPike.get()) box->SetEnabled(true);
-    OnRetract();
-  });
-}
+void PikeTrapCtrl::OnDestroy() { _cycle.Stop(); }
 
 void PikeTrapCtrl::OnValidateSize() {
   Transform* strip = transform().GetChild(0);

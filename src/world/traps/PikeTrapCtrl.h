@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "anim/Tween.h"
 #include "core/Component.h"
 #include "core/ComponentRegistry.h"
 #include "core/Handle.h"
+#include "world/traps/PikeCycle.h"
 #include "core/Vector2.h"
 
 class BoxCollider2D;
@@ -62,9 +62,6 @@ class PikeTrapCtrl : public Component {
   void OnDestroy() override;
 
  private:
-  void OnRetract();
-  void OnRise();
-
   // Scene fields.
   bool _isMotion = false;
   int _totalPike = 0;
@@ -76,6 +73,6 @@ class PikeTrapCtrl : public Component {
   Handle<Transform> _pikes;
   Handle<BoxCollider2D> _boxPike;
 
-  // The move under way (or waiting out its delay), killed with the trap.
-  Tween _tween;
+  // The sink-and-rise cycle under way, stopped with the trap.
+  PikeCycle _cycle;
 };
