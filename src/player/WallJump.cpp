@@ -7,6 +7,7 @@
 #include "physics/BoxCollider2D.h"
 #include "physics/Collider2D.h"
 #include "world/base/AddChildPlatform.h"
+#include "world/platforms/Elevator.h"
 
 REGISTER_COMPONENT(WallJump);
 
@@ -46,9 +47,15 @@ void WallJump::OnTouchGround(Collider2D& other) const {
     const float top = t.position().y + (box->offset().y + box->size().y * 0.5f) * t.lossyScale().y;
     if (transform().position().y + kLedgeReach > top) Request(WallType::Ground);
   }
-  // Whatever the ledge test gave, a bump briefly halts the carrying platform that holds the
-  // wall. (An animated elevator cabin, "Container", is halted the same way once that piece
-  // exists; until then such a cabin counts as no carrier.)
+  // Whatever the ledge test gave, a bump briefly halts what carries the wall: an animated
+  // elevator cabin ("Container", its Elevator on the cabin or on one of its parents), else a
+  // carrying platform ("platform").
+  if (Keywords::In(name, Keywords::kContainer)) {
+    if (Elevator* elevator = obj.GetComponentInParent<Elevator>()) {
+      elevator->OnStopElevator();
+      return;
+    }
+  }
   if (Keywords::In(name, Keywords::kPlatform)) {
     if (AddChildPlatform* platform = obj.GetComponent<AddChildPlatform>()) platform->OnStop();
   }

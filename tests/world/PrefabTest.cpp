@@ -16,10 +16,16 @@
 #include "world/goals/CheckPointCtrl.h"
 #include "world/goals/CoinCollect.h"
 #include "world/mechanisms/DoorTargetCtrl.h"
+#include "world/platforms/BreakPlatformCtrl.h"
+#include "world/platforms/BrickBreakCtrl.h"
 #include "world/platforms/CoastedRollerCtrl.h"
+#include "world/platforms/Elevator.h"
+#include "world/platforms/FallGround.h"
 #include "world/platforms/ElevatorCtrl.h"
 #include "world/platforms/PendulumCtrl.h"
 #include "world/platforms/PushGround.h"
+#include "world/platforms/SpingCtrl.h"
+#include "world/platforms/TeleportCtrl.h"
 #include "world/platforms/ThrowGround.h"
 #include "world/traps/LavaDropCtrl.h"
 #include "world/traps/SpikeCtrl.h"
@@ -105,6 +111,14 @@ const PrefabCase kPrefabs[] = {
     {"PikeTrap5", "Trap", 0, "", true, Plain, "Pikes"},
     {"LongTrap", "Trap", 0, "", true, Plain, "Pikes"},
     {"LavaDrop", "Trap", 0, "", true, Has<LavaDropCtrl>, "Spout/Drop"},
+    // Ground pieces.
+    {"ElevatorAnimated", "Ground", Layers::kGround, "Container", false, Has<Elevator>, "Container"},
+    {"FallGround", "Untagged", 0, "", true, Has<FallGround>, ""},
+    {"BreakPlatform", "Ground", Layers::kGround, "", false, Has<BreakPlatformCtrl>, ""},
+    {"Brick", "Item", Layers::kObstacle, "", false, Has<BrickBreakCtrl>, ""},
+    {"Spring", "Untagged", 0, "", true, Has<SpingCtrl>, ""},
+    {"SlideStep", "Item", Layers::kObstacle, "", false, Plain, "Handle"},
+    {"TeleportPair", "Untagged", 0, "", true, Has<TeleportCtrl>, "GateA"},
 };
 
 // Every sprite named in the tree exists and every animator found its controller.

@@ -1,0 +1,54 @@
+#include "world/platforms/SpingCtrl.h"
+
+#include <algorithm>
+
+#include "anim/Animator.h"
+#include "core/FieldVisitor.h"
+#include "core/GameObject.h"
+#include "game/Const.h"
+#include "physics/Collider2D.h"
+#include "player/StickmanCtrl.h"
+
+REGISTER_COMPONENT(SpingCtrl);
+
+void SpingCtrl::DeclareFields(FieldVisitor& v) {
+  v.Field("_xForce", _xForce);
+  v.Field("_myAnim", _myAnim);
+  v.Method("OnPush", [this] { OnPush(); });
+}
+
+void SpingCtrl::Awake() {
+  if (!_myAnim) _myAnim.Reset(gameObject().GetComponent<Animator>());
+}
+
+void SpingCtrl::OnTriggerEnter2D(Collider2D& other) {
+  if (!other.CompareTag(Const::TAG_PLAYER)) return;
+  GameObject& obj = other.gameObject();
+  auto it = std::find_if(_touching.begin(), _touching.end(), [&](const Touch& t) { return t.object.get() == &obj; });
+  if (it == _touching.end()) {
+    _touching.push_back({Handle<GameObject>(&obj), 1});
+  } else {
+    ++it->count;
+  }
+  // Every collider that arrives from above counts: a hero that walked into the side and then
+  // climbed on top is pushed when its heels come down on it.
+  if (obj.transform().position().y <= transform().position().y) return;
+  if (Animator* anim = _myAnim.get()) anim->SetTrigger(kPushTrigger);
+  _player.Reset(&obj);
+}
+
+void SpingCtrl::OnTriggerExit2D(Collider2D& other) {
+  if (!other.CompareTag(Const::TAG_PLAYER)) return;
+  GameObject& obj = other.gameObject();
+  std::erase_if(_touching, [](const Touch& t) { return !t.object; });
+  auto it = std::find_if(_touching.begin(), _touching.end(), [&](const Touch& t) { return t.object.get() == &obj; });
+  if (it != _touching.end() && --it->count > 0) return;
+  if (it != _touching.end()) _touching.erase(it);
+  if (_player.get() == &obj) _player.Reset();
+}
+
+void SpingCtrl::OnPush() {
+  GameObject* player = _player.get();
+  if (!player) return;
+  if (StickmanCtrl* hero = player->GetComponent<StickmanCtrl>()) hero->OnSpringPush(_xForce);
+}
