@@ -12,6 +12,7 @@
 #include "physics/Physics2D.h"
 #include "player/GroundCheck.h"
 #include "player/StickmanCtrl.h"
+#include "world/platforms/BrickBreakCtrl.h"
 
 namespace {
 
@@ -40,6 +41,12 @@ bool TrapAhead(Vector3 p) {
     }
   }
   return false;
+}
+
+// A brick barring the way just ahead: the runner strikes it with the sword instead of jumping.
+bool BrickAhead(Vector3 p) {
+  const RaycastHit2D hit = Physics2D::Raycast({p.x + 0.3f, p.y + 0.5f}, {1, 0}, 0.8f, Layers::kObstacleMask);
+  return hit && hit.collider->gameObject().GetComponent<BrickBreakCtrl>() != nullptr;
 }
 
 // A simple player: runs right and jumps where the ground ahead ends or rises. Ledges, climbing
@@ -83,6 +90,7 @@ TEST_P(EveryLevel, IsFinishable) {
   };
   int frames = 0;
   int lastJump = -100;
+  int lastAttack = -100;
   int trapDeaths = 0;
   bool dying = false;
   while (Hero() && !atDoor() && frames < 60 * 75) {
@@ -93,8 +101,13 @@ TEST_P(EveryLevel, IsFinishable) {
     }
     dying = dead;
     if (!dead && Hero()->maxAxis() == 0.0f) gc->OnControllMove(1.0f);
+    const bool brick = !dead && BrickAhead(Hero()->transform().position());
+    if (brick && frames - lastAttack > 25) {
+      gc->OnClickAttack();
+      lastAttack = frames;
+    }
     // One press per jump, as a player taps: the feet report ground for a few frames after take-off.
-    if (!dead && frames - lastJump > 20 && Hero()->groundCheck()->OnGround() && ShouldJump(*Hero())) {
+    if (!dead && !brick && frames - lastJump > 20 && Hero()->groundCheck()->OnGround() && ShouldJump(*Hero())) {
       gc->OnClickJump();
       lastJump = frames;
     }
