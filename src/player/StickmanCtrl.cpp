@@ -1072,32 +1072,9 @@ bool StickmanCtrl::SoundEffectsOn() const {
 // ---------------------------------------------------------------------------------------------
 // Contacts
 
-bool StickmanCtrl::FirstTouch(GameObject& other) {
-  for (auto it = _touching.begin(); it != _touching.end();) {
-    if (!it->object) {
-      it = _touching.erase(it);  // destroyed objects send no exit
-      continue;
-    }
-    if (it->object.get() == &other) return ++it->count == 1;
-    ++it;
-  }
-  _touching.push_back({Handle<GameObject>(&other), 1});
-  return true;
-}
-
-bool StickmanCtrl::LastTouch(GameObject& other) {
-  for (auto it = _touching.begin(); it != _touching.end(); ++it) {
-    if (it->object.get() != &other) continue;
-    if (--it->count > 0) return false;
-    _touching.erase(it);
-    return true;
-  }
-  return false;
-}
-
 void StickmanCtrl::OnTriggerEnter2D(Collider2D& collider) {
   GameObject& other = collider.gameObject();
-  if (!FirstTouch(other)) return;
+  if (!_touching.Enter(other)) return;
   if (_state == State::Dead || _state == State::Finish) return;
 
   if (other.CompareTag(Const::TAG_FINISH)) {
@@ -1129,7 +1106,7 @@ void StickmanCtrl::OnTriggerEnter2D(Collider2D& collider) {
 
 void StickmanCtrl::OnTriggerExit2D(Collider2D& collider) {
   GameObject& other = collider.gameObject();
-  if (!LastTouch(other)) return;
+  if (!_touching.Exit(other)) return;
   if (other.CompareTag(Const::TAG_ITEM) && Keywords::In(other.name(), Keywords::kCoaster)) OnLeaveCoaster();
 }
 

@@ -8,6 +8,7 @@
 #include "core/Component.h"
 #include "core/ComponentRegistry.h"
 #include "core/Handle.h"
+#include "physics/ContactCounter.h"
 #include "core/Vector2.h"
 #include "game/SoundType.h"
 #include "game/State.h"
@@ -209,9 +210,6 @@ class StickmanCtrl : public Component, public IAttack {
   int SelectedHeroId() const;
   void ReportEndOfLevel();
 
-  // Contact bookkeeping: how many of the hero's colliders touch each object right now.
-  bool FirstTouch(GameObject& other);
-  bool LastTouch(GameObject& other);
   void OnFinishDoor(GameObject& door);
   void OnKillZone();
   void SetBodyCollidersEnabled(bool enabled);
@@ -267,11 +265,7 @@ class StickmanCtrl : public Component, public IAttack {
   float _jumpForce = 600.0f;
   float _maxAxis = 0.0f;
   float _axisMove = 0.0f;
-  struct Touch {
-    Handle<GameObject> object;
-    int count = 0;
-  };
-  std::vector<Touch> _touching;
+  ContactCounter _touching;  // objects whose colliders touch the hero's own
   int _countCoin = 0;
   int _failCount = 0;
   bool _isCoaster = false;

@@ -4,6 +4,7 @@
 #include "core/Component.h"
 #include "core/ComponentRegistry.h"
 #include "core/Handle.h"
+#include "physics/ContactCounter.h"
 #include "core/Routine.h"
 
 class Animator;
@@ -45,17 +46,8 @@ class Elevator : public Component {
   void Awake() override;
 
  private:
-  // Colliders of one object touching the cabin: the hero meets it with its body and both heels.
-  struct Touch {
-    Handle<GameObject> object;
-    int count = 0;
-  };
-
   Routine IEStopElevator();
-  // The number of the object's colliders touching after this contact began / ended.
-  int AddTouch(GameObject& obj);
-  int RemoveTouch(GameObject& obj);
 
   Handle<Animator> _animElevator;
-  std::vector<Touch> _touching;
+  ContactCounter _touching;  // the hero meets the cabin with its body and both heels
 };

@@ -24,12 +24,7 @@ void SpingCtrl::Awake() {
 void SpingCtrl::OnTriggerEnter2D(Collider2D& other) {
   if (!other.CompareTag(Const::TAG_PLAYER)) return;
   GameObject& obj = other.gameObject();
-  auto it = std::find_if(_touching.begin(), _touching.end(), [&](const Touch& t) { return t.object.get() == &obj; });
-  if (it == _touching.end()) {
-    _touching.push_back({Handle<GameObject>(&obj), 1});
-  } else {
-    ++it->count;
-  }
+  _touching.Enter(obj);
   // Every collider that arrives from above counts: a hero that walked into the side and then
   // climbed on top is pushed when its heels come down on it.
   if (obj.transform().position().y <= transform().position().y) return;
@@ -40,10 +35,8 @@ void SpingCtrl::OnTriggerEnter2D(Collider2D& other) {
 void SpingCtrl::OnTriggerExit2D(Collider2D& other) {
   if (!other.CompareTag(Const::TAG_PLAYER)) return;
   GameObject& obj = other.gameObject();
-  std::erase_if(_touching, [](const Touch& t) { return !t.object; });
-  auto it = std::find_if(_touching.begin(), _touching.end(), [&](const Touch& t) { return t.object.get() == &obj; });
-  if (it != _touching.end() && --it->count > 0) return;
-  if (it != _touching.end()) _touching.erase(it);
+  // Only when the last of its colliders has left (one that was never counted leaves at once).
+  if (!_touching.Exit(obj) && _touching.Count(obj) > 0) return;
   if (_player.get() == &obj) _player.Reset();
 }
 

@@ -4,6 +4,7 @@
 #include "core/Component.h"
 #include "core/ComponentRegistry.h"
 #include "core/Handle.h"
+#include "physics/ContactCounter.h"
 
 class Animator;
 class Collider2D;
@@ -42,14 +43,9 @@ class SpingCtrl : public Component {
   void Awake() override;
 
  private:
-  // Colliders of one object inside the trigger: the hero has a body and two heels.
-  struct Touch {
-    Handle<GameObject> object;
-    int count = 0;
-  };
 
   float _xForce = 0.0f;
   Handle<Animator> _myAnim;
   Handle<GameObject> _player;
-  std::vector<Touch> _touching;
+  ContactCounter _touching;  // the hero has a body and two heels
 };

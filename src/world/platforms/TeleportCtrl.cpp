@@ -22,12 +22,7 @@ void TeleportCtrl::FixedUpdate() {
 void TeleportCtrl::OnTriggerEnter2D(Collider2D& other) {
   if (!other.CompareTag(Const::TAG_PLAYER)) return;
   GameObject& obj = other.gameObject();
-  auto it = std::find_if(_touching.begin(), _touching.end(), [&](const Touch& t) { return t.object.get() == &obj; });
-  if (it != _touching.end()) {
-    ++it->count;  // another collider of an object already inside
-    return;
-  }
-  _touching.push_back({Handle<GameObject>(&obj), 1});
+  if (!_touching.Enter(obj)) return;  // another collider of an object already inside
   if (_arrived.get() == &obj) return;  // just sent here
   TeleportCtrl* port = OtherPort.get();
   if (!port || !port->AppearPoint) return;
@@ -37,10 +32,7 @@ void TeleportCtrl::OnTriggerEnter2D(Collider2D& other) {
 void TeleportCtrl::OnTriggerExit2D(Collider2D& other) {
   if (!other.CompareTag(Const::TAG_PLAYER)) return;
   GameObject& obj = other.gameObject();
-  std::erase_if(_touching, [](const Touch& t) { return !t.object; });
-  auto it = std::find_if(_touching.begin(), _touching.end(), [&](const Touch& t) { return t.object.get() == &obj; });
-  if (it == _touching.end()) return;
-  if (--it->count <= 0) _touching.erase(it);
+  _touching.Exit(obj);
 }
 
 void TeleportCtrl::Receive(GameObject& obj) {

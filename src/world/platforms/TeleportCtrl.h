@@ -4,6 +4,7 @@
 #include "core/Component.h"
 #include "core/ComponentRegistry.h"
 #include "core/Handle.h"
+#include "physics/ContactCounter.h"
 
 class Collider2D;
 class GameObject;
@@ -41,15 +42,11 @@ class TeleportCtrl : public Component {
   void FixedUpdate() override;
 
  private:
-  struct Touch {
-    Handle<GameObject> object;
-    int count = 0;
-  };
 
   // Moves `obj` to this gate's arrival point and holds it there against an immediate return.
   void Receive(GameObject& obj);
 
-  std::vector<Touch> _touching;
+  ContactCounter _touching;  // the hero has a body and two heels
   Handle<GameObject> _arrived;
   int _guardSteps = 0;
 };

@@ -4,6 +4,7 @@
 #include "core/Component.h"
 #include "core/ComponentRegistry.h"
 #include "core/Handle.h"
+#include "physics/ContactCounter.h"
 
 class Animator;
 class Collider2D;
@@ -33,13 +34,7 @@ class AutoArrow : public Component {
   void Start() override;
 
  private:
-  struct Inside {
-    Handle<GameObject> object;
-    int count = 0;
-  };
-  bool FirstTouch(GameObject& other);
-  void LastTouch(GameObject& other);
 
   Handle<Animator> _myAnim;
-  std::vector<Inside> _inside;
+  ContactCounter _inside;
 };
