@@ -27,10 +27,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 // Moments are checked to within this many frames (contacts begin at the next physics step).
 constexpr float kSlack = 2.5f * kFrame;
 
-std::string Placed(const std::string& prefab, float x, float y, const std::string& overrides = "") {
-  return R"({"prefab": ")" + prefab + R"(", "position": )" + WorldTest::At(x, y) +
-         (overrides.empty() ? "" : R"(, "override": )" + overrides) + "}";
-}
 
 // A weightless "Player" (or other) box that the test moves by hand, 0.4 × 0.4 above its origin.
 std::string Mover(const std::string& name, const std::string& tag, float x, float y) {

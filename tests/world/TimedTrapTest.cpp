@@ -20,10 +20,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 // Switch times are checked to within this many frames.
 constexpr float kSlack = 2.5f * kFrame;
 
-std::string Placed(const std::string& prefab, float x, float y, const std::string& overrides = "") {
-  return R"({"prefab": ")" + prefab + R"(", "position": )" + WorldTest::At(x, y) +
-         (overrides.empty() ? "" : R"(, "override": )" + overrides) + "}";
-}
 
 // The frame times (seconds after the first frame) at which `on()` changed, over `seconds`.
 template <class Fn>
@@ -232,7 +228,7 @@ TEST_F(WorldTest, APikeTrapWithNoPikesIsWarnedAboutAndSizedForOne) {
 
 // A drip whose drop hangs at (0, startY): the prefab's origin is 0.3 above the drop.
 std::string Drip(float startY, float period) {
-  return Placed("LavaDrop", 0, startY + 0.3f,
+  return WorldTest::Placed("LavaDrop", 0, startY + 0.3f,
                 R"({"Spout/Drop": {"LavaDropCtrl": {"_timeDrop": )" + WorldTest::Num(period) + "}}}");
 }
 constexpr const char* kDrop = "/LavaDrop/Spout/Drop";

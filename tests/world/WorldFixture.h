@@ -50,6 +50,11 @@ class WorldTest : public ::testing::Test {
 
   static std::string Num(float v) { return std::to_string(v); }
   static std::string At(float x, float y) { return "[" + Num(x) + ", " + Num(y) + "]"; }
+  // A prefab placed at (x, y), with an optional override object text.
+  static std::string Placed(const std::string& prefab, float x, float y, const std::string& overrides = "") {
+    return R"({"prefab": ")" + prefab + R"(", "position": )" + At(x, y) +
+           (overrides.empty() ? "" : R"(, "override": )" + overrides) + "}";
+  }
 
   // A stand-in for the hero: a "Player"-tagged dynamic box on the Player layer, its origin at
   // the soles like the hero's, 0.44 × 1.6.
