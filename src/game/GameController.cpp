@@ -11,7 +11,7 @@
 #include "core/LocalClock.h"
 #include "core/StateDump.h"
 #include "core/Time.h"
-#include "game/SaveKeys.h"
+#include "vocab/SaveKeys.h"
 #include "meta/SoundManager.h"
 #include "render/FishEyeTransition.h"
 #include "services/Analytics.h"
@@ -34,6 +34,7 @@ constexpr float kCurtainGone = 1.0f;
 
 GameController::~GameController() {
   if (_instance == this) _instance = nullptr;
+  StopBeingCurrent();
 }
 
 void GameController::DeclareFields(FieldVisitor& v) {
@@ -90,6 +91,7 @@ void GameController::DeclareFields(FieldVisitor& v) {
 
 void GameController::Awake() {
   _instance = this;
+  BecomeCurrent();
   GameObject::DontDestroyOnLoad(&gameObject());
   Application::SetTargetFrameRate(60);
   Application::SetNeverSleep(true);
@@ -100,6 +102,7 @@ void GameController::Awake() {
 
 void GameController::OnDestroy() {
   if (_instance == this) _instance = nullptr;
+  StopBeingCurrent();
   _coinTween.Kill();
 }
 

@@ -5,7 +5,7 @@
 #include "core/GameObject.h"
 #include "core/Time.h"
 #include "game/GameController.h"
-#include "game/SaveKeys.h"
+#include "vocab/SaveKeys.h"
 #include "store/PlayerPrefs.h"
 #include "ui/Slider.h"
 #include "ui/UIText.h"
