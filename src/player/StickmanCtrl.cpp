@@ -30,6 +30,7 @@
 #include "player/TopCheck.h"
 #include "player/WallJump.h"
 #include "render/ParticleSystem.h"
+#include "services/AdsManager.h"
 #include "world/platforms/CoastedRollerCtrl.h"
 
 // The hero's core: state, creation, controls, frame update, ground and body. Its other seams:
@@ -135,8 +136,14 @@ void StickmanCtrl::Start() {
     _skeleton->animationState()->AddListener(std::move(listener), lifeToken());
   }
   InitJumpFxPool();
-  // The selected pet's follower (Part of the pets) and the banner ad (the ads manager) are
-  // attached by those systems when they exist.
+  // The selected pet's follower (Part of the pets) is attached by that system when it exists.
+  if (AdsManager* ads = AdsManager::Instance()) {
+    if (_isHideBanner) {
+      ads->OnHideBanner();
+    } else {
+      ads->OnShowBanner();
+    }
+  }
 }
 
 void StickmanCtrl::RegisterHandlers() {

@@ -16,6 +16,7 @@
 #include "player/WallJump.h"
 #include "render/Camera.h"
 #include "render/FishEyeTransition.h"
+#include "services/AdsManager.h"
 #include "services/Analytics.h"
 #include "world/mechanisms/DoorTargetCtrl.h"
 #include "world/platforms/CoastedRollerCtrl.h"
@@ -137,8 +138,11 @@ void StickmanCtrl::OnCollisionEnter2D(const Collision2D& collision) {
   }
 }
 
-// The ads manager and the device's vibration are not part of this build: skipped as absent.
-void StickmanCtrl::RequestInterstitial() {}
+void StickmanCtrl::RequestInterstitial() {
+  if (AdsManager* ads = AdsManager::Instance()) ads->OnShowIntertial();
+}
+
+// The device's vibration is not part of this build: skipped as absent.
 void StickmanCtrl::Vibrate() {}
 
 // ---------------------------------------------------------------------------------------------
