@@ -15,6 +15,7 @@
 #include "meta/SoundManager.h"
 #include "render/FishEyeTransition.h"
 #include "services/Analytics.h"
+#include "services/AdsManager.h"
 #include "services/RemoteCtrl.h"
 #include "ui/Button.h"
 #include "ui/Slider.h"
@@ -490,8 +491,14 @@ void GameController::PlayMusicMenu(bool playing) {
   if (SoundManager* sound = SoundManager::Instance()) sound->OnPlayMusicMenu(playing);
 }
 
-// The ads manager is not part of this build yet: its calls are skipped, as for an absent
-// instance. A rewarded ad therefore never earns its reward here.
-void GameController::RequestInterstitial() {}
-void GameController::HideBanner() {}
-void GameController::ShowReward(std::function<void()>, RewardType) {}
+void GameController::RequestInterstitial() {
+  if (AdsManager* ads = AdsManager::Instance()) ads->OnShowIntertial();
+}
+
+void GameController::HideBanner() {
+  if (AdsManager* ads = AdsManager::Instance()) ads->OnHideBanner();
+}
+
+void GameController::ShowReward(std::function<void()> onEarned, RewardType type) {
+  if (AdsManager* ads = AdsManager::Instance()) ads->OnShowReward(std::move(onEarned), type);
+}

@@ -24,6 +24,9 @@ struct Options {
   int width = 1280;
   int height = 720;
   std::string scene;              // start in this scene instead of "boot" (level design)
+  std::string ads;                // "house", "auto" or "none"; "" = house in a window, auto headless
+  std::string remoteConfig;       // the remote configuration address ("" = the settings' or the shipped one)
+  bool offline = false;           // the device reports no internet access
   bool showVersion = false;
   bool showHelp = false;
 
