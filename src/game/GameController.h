@@ -13,6 +13,7 @@
 #include "flow/IGameFlow.h"
 #include "vocab/RewardType.h"
 #include "vocab/SoundType.h"
+#include "world/base/ILevelGuide.h"
 
 class Animator;
 class Button;
@@ -25,7 +26,7 @@ class UIText;
 // number and the coin balance (saving both at once), shows guide messages and relays the
 // on-screen controls to the hero. Lives on the boot scene's root object and survives every
 // scene load. `Instance()` is null until that object is created.
-class GameController : public Component, public IGameFlow {
+class GameController : public Component, public IGameFlow, public ILevelGuide {
   COMPONENT(GameController)
  public:
   ~GameController() override;
@@ -54,9 +55,9 @@ class GameController : public Component, public IGameFlow {
   void OnShowLoading(std::function<void()> evt);
   void OnShowMenu();
   void OnChangeCoin(int vl);
-  void OnShowGuide(const std::string& txt, int type);
-  void OnHideGuide();
-  void OnShowAndHideGuide(const std::string& txt);
+  void OnShowGuide(const std::string& txt, int type) override;
+  void OnHideGuide() override;
+  void OnShowAndHideGuide(const std::string& txt) override;
   void OnClickGiveUp();
 
   // End of level and navigation.

@@ -14,6 +14,7 @@
 #include "vocab/State.h"
 #include "vocab/WallType.h"
 #include "world/base/IAttack.h"
+#include "world/base/IHeroControl.h"
 #include "world/base/IKnockDown.h"
 #include "world/base/IPushable.h"
 
@@ -42,7 +43,7 @@ struct Collision2D;
 //
 // Units: world units and seconds; forces in the physics engine's force units (a force acts
 // during one physics step). Scene references may be absent; each use is skipped then.
-class StickmanCtrl : public Component, public IAttack, public IKnockDown, public IPushable {
+class StickmanCtrl : public Component, public IAttack, public IKnockDown, public IHeroControl, public IPushable {
   COMPONENT(StickmanCtrl)
 
  public:
@@ -62,7 +63,7 @@ class StickmanCtrl : public Component, public IAttack, public IKnockDown, public
   State MyState() const { return _state; }
   // Refused when `value` is the current state or the state is Finish; else remembers the
   // previous state and refreshes the animation.
-  void SetMyState(State value);
+  void SetMyState(State value) override;
   State prevState() const { return _prevState; }
 
   // ---- controls (registered with the game controller on the first frame) ----
@@ -116,7 +117,7 @@ class StickmanCtrl : public Component, public IAttack, public IKnockDown, public
   // Back to the respawn point: kinematic and grown from scale 0 over 0.5 s, in Jump.
   void OnReset();
   // false: frozen for a scene (Finish, "Excited"); true: back to Idle (direct writes).
-  void OnActiveMe(bool active);
+  void OnActiveMe(bool active) override;
 
   // ---- animation (the state-to-animation table) ----
   void UpdateStateAnimation();
