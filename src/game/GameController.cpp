@@ -17,6 +17,7 @@
 #include "services/Analytics.h"
 #include "services/AdsManager.h"
 #include "services/RemoteCtrl.h"
+#include "store/StoreBatch.h"
 #include "ui/Button.h"
 #include "ui/Slider.h"
 #include "ui/UIImage.h"
@@ -376,13 +377,17 @@ void GameController::OnClickAttack() {
 // ---- end of level and navigation ----
 
 void GameController::OnShowEndGame(int totalCoin) {
-  _level += 1;
-  SaveKeys::Level().Set(_level);
+  {
+    // The next level and the level's coins are saved together or not at all.
+    StoreBatch batch;
+    _level += 1;
+    SaveKeys::Level().Set(_level);
+    OnChangeCoin(totalCoin);
+  }
   SetActive(_uiController, false);
   SetActive(_pnEndgame, true);
   const double played = _timeStart ? LocalClock::Now().SecondsSince(*_timeStart) : 0.0;
   SetText(_txtCoinRewardEndGame, std::to_string(totalCoin));
-  OnChangeCoin(totalCoin);
   _hasTrySkin = false;
   if (_level % 5 != 0) {
     _countEndGame += 1;

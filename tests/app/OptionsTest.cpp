@@ -16,7 +16,7 @@ TEST(Options, ParsesEveryOption) {
                               "--clock", "2026-03-01T10:00:00", "--replay", "r.txt", "--record", "w.txt",
                               "--dump-state", "s.json", "--level", "46", "--geometry", "1600x720", "--fullscreen",
                               "--screenshot", "x.png", "--at-frame", "30", "--ads", "none", "--remote-config",
-                              "http://127.0.0.1:8080/config.json", "--offline"},
+                              "http://127.0.0.1:8080/config.json", "--offline", "--renderer", "software"},
                              o, err))
       << err;
   EXPECT_TRUE(o.headless);
@@ -31,6 +31,7 @@ TEST(Options, ParsesEveryOption) {
   EXPECT_EQ(o.ads, "none");
   EXPECT_EQ(o.remoteConfig, "http://127.0.0.1:8080/config.json");
   EXPECT_TRUE(o.offline);
+  EXPECT_EQ(o.renderer, "software");
 }
 
 TEST(Options, BadOptionsGiveOneClearLine) {
@@ -44,6 +45,7 @@ TEST(Options, BadOptionsGiveOneClearLine) {
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"--ads", "sometimes"}, "not house, auto or none"},
       {{"--ads"}, "needs a value"},
+      {{"--renderer"}, "needs a value"},
   };
   for (const auto& c : cases) {
     Options o;
