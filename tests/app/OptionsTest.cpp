@@ -16,7 +16,7 @@ TEST(Options, ParsesEveryOption) {
                               "--clock", "2026-03-01T10:00:00", "--replay", "r.txt", "--record", "w.txt",
                               "--dump-state", "s.json", "--level", "46", "--geometry", "1600x720", "--fullscreen",
                               "--screenshot", "x.png", "--at-frame", "30", "--ads", "none", "--remote-config",
-                              "http://127.0.0.1:8080/config.json", "--offline"},
+                              "http://127.0.0.1:8080/config.json", "--offline", "--renderer", "software"},
                              o, err))
       << err;
   EXPECT_TRUE(o.headless);
@@ -31,6 +31,7 @@ TEST(Options, ParsesEveryOption) {
   EXPECT_EQ(o.ads, "none");
   EXPECT_EQ(o.remoteConfig, "http://127.0.0.1:8080/config.json");
   EXPECT_TRUE(o.offline);
+  EXPECT_EQ(o.renderer, "software");
 }
 
 TEST(Options, BadOptionsGiveOneClearLine) {
@@ -47,6 +48,7 @@ TEST(Options, BadOptionsGiveOneClearLine) {
       {{"--level", "2147483647"}, "not a number from 0 to 2147483646"},
       {{"--level", "-1"}, "not a number"},
       {{"--level", "99999999999999999999999"}, "not a number"},
+      {{"--renderer"}, "needs a value"},
   };
   for (const auto& c : cases) {
     Options o;

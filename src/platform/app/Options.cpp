@@ -88,6 +88,8 @@ bool Options::Parse(const std::vector<std::string>& args, Options& o, std::strin
       o.level = static_cast<int>(n);
     } else if (a == "--scene") {
       if (!value(o.scene)) return false;
+    } else if (a == "--renderer") {
+      if (!value(o.renderer)) return false;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
     } else if (a == "--geometry") {
@@ -139,6 +141,8 @@ std::string Options::HelpText() {
   --screenshot FILE     write a PNG of the last frame (or of --at-frame N)
   --at-frame N          the frame --screenshot captures
   --fullscreen          start in fullscreen (F11 toggles)
+  --renderer NAME       SDL's render driver: software, opengl, ... (default: SDL's choice,
+                        or $SDL_RENDER_DRIVER)
   --geometry WxH        window size (default 1280x720)
   --ads KIND            the ad network: house (our own ads with a countdown; the
                         default in a window), auto (every ad is shown and earned at

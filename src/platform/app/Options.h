@@ -21,6 +21,7 @@ struct Options {
   long long screenshotFrame = -1; // -1: after the last frame
   std::optional<int> level;
   bool fullscreen = false;
+  std::string renderer;           // SDL render driver ("software", "opengl", ...); "" = SDL's choice
   int width = 1280;
   int height = 720;
   std::string scene;              // start in this scene instead of "boot" (level design)
