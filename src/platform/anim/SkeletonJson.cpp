@@ -693,7 +693,7 @@ std::shared_ptr<SkeletonData> SkeletonJson::ReadString(std::string_view text, st
   std::string parseError;
   std::optional<Json> parsed = JsonText::Parse(std::string(text), parseError);
   if (!parsed) {
-    if (error) *error = source + ": " + parseError;
+    if (error) *error = source + ": JSON syntax error (" + parseError + ")";
     return nullptr;
   }
   Json root = std::move(*parsed);
