@@ -34,6 +34,8 @@ Routine DelayHideDoor::IEMoveToDoor() {
   co_await WaitForSeconds(kOpenWait);
   if ((cam = CameraController::main())) cam->SetFirstTarget(_player ? &_player->transform() : nullptr);
   if (GameObject* p = _player.get()) {
-    if (IHeroControl* hero = IHeroControl::Of(*p)) hero->SetMyState(State::Idle);
+    // The setter ignores every change while the hero is frozen (State::Finish): the release is
+    // the direct write of OnActiveMe(true), to State::Idle.
+    if (IHeroControl* hero = IHeroControl::Of(*p)) hero->OnActiveMe(true);
   }
 }
