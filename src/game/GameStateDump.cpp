@@ -85,13 +85,20 @@ nlohmann::json Boss() {
           {"animation", AnimationOf(boss->gameObject().GetComponentInChildren<SkeletonAnimation>())}};
 }
 
-// How many of each killable enemy are still alive.
+// How many of each killable enemy are still alive, and each spider's state and place.
 nlohmann::json Enemies() {
+  static const char* kSpiderStates[] = {"None", "Move", "Attack", "Idle", "Run", "BeHit", "Dead"};
   int spiders = 0;
-  for (SpiderCtrl* s : Every<SpiderCtrl>()) spiders += s->MyState() == SpiderCtrl::State::Dead ? 0 : 1;
+  nlohmann::json each = nlohmann::json::object();
+  for (SpiderCtrl* s : Every<SpiderCtrl>()) {
+    spiders += s->MyState() == SpiderCtrl::State::Dead ? 0 : 1;
+    const int i = static_cast<int>(s->MyState());
+    const Vector3 p = s->transform().position();
+    each[s->gameObject().name()] = {{"state", i >= 0 && i < 7 ? kSpiderStates[i] : "?"}, {"position", {p.x, p.y}}};
+  }
   int cows = 0;
   for (CowCtrl* c : Every<CowCtrl>()) cows += c->dead() ? 0 : 1;
-  return {{"spiders", spiders}, {"cows", cows}};
+  return {{"spiders", spiders}, {"cows", cows}, {"spider", each}};
 }
 
 nlohmann::json Hero() {
