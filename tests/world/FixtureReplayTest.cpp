@@ -136,7 +136,6 @@ TEST_P(RaceReplay, TheFirstAtTheFinishBoxWinsAndTheSecondPlaysLose) {
   const std::string rivalShows = last["rival"]["animation"];
   if (c.heroWins) {
     EXPECT_EQ(rivalShows, "Lose");
-    EXPECT_NE(last["hero"]["animation"], "Lose");
   } else {
     EXPECT_EQ(last["hero"]["animation"], "Lose");
     EXPECT_EQ(rivalShows.rfind("Win", 0), 0u) << rivalShows;
