@@ -76,9 +76,7 @@ Routine TreasureCtrl::IETargetDoor() {
   if ((cam = CameraController::main())) cam->SetFirstTarget(_player ? &_player->transform() : nullptr);
   ZoomTo(kRestZoom);
   if (GameObject* p = _player.get()) {
-    // The setter ignores every change while the hero is frozen (State::Finish): the release is
-    // the direct write of OnActiveMe(true), to State::Idle.
-    if (IHeroControl* hero = IHeroControl::Of(*p)) hero->OnActiveMe(true);
+    if (IHeroControl* hero = IHeroControl::Of(*p)) hero->SetMyState(State::Idle);
   }
 }
 

@@ -34,8 +34,6 @@ Routine DelayHideDoor::IEMoveToDoor() {
   co_await WaitForSeconds(kOpenWait);
   if ((cam = CameraController::main())) cam->SetFirstTarget(_player ? &_player->transform() : nullptr);
   if (GameObject* p = _player.get()) {
-    // The setter ignores every change while the hero is frozen (State::Finish): the release is
-    // the direct write of OnActiveMe(true), to State::Idle.
-    if (IHeroControl* hero = IHeroControl::Of(*p)) hero->OnActiveMe(true);
+    if (IHeroControl* hero = IHeroControl::Of(*p)) hero->SetMyState(State::Idle);
   }
 }
