@@ -11,7 +11,7 @@
 #include "core/Scene.h"
 #include "core/SceneManager.h"
 #include "core/StateDump.h"
-#include "game/State.h"
+#include "vocab/State.h"
 #include "physics/Rigidbody2D.h"
 #include "player/StickmanCtrl.h"
 #include "ui/Canvas.h"

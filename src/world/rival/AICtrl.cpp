@@ -11,7 +11,7 @@
 #include "core/GameObject.h"
 #include "core/Random.h"
 #include "core/Transform.h"
-#include "game/Const.h"
+#include "vocab/Const.h"
 #include "physics/BoxCollider2D.h"
 #include "physics/Collision2D.h"
 #include "physics/Rigidbody2D.h"
