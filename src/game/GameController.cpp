@@ -34,6 +34,7 @@ constexpr float kCurtainGone = 1.0f;
 
 GameController::~GameController() {
   if (_instance == this) _instance = nullptr;
+  if (ICollectionHost::Instance() == this) ICollectionHost::SetInstance(nullptr);
 }
 
 void GameController::DeclareFields(FieldVisitor& v) {
@@ -90,6 +91,7 @@ void GameController::DeclareFields(FieldVisitor& v) {
 
 void GameController::Awake() {
   _instance = this;
+  ICollectionHost::SetInstance(this);
   GameObject::DontDestroyOnLoad(&gameObject());
   Application::SetTargetFrameRate(60);
   Application::SetNeverSleep(true);
@@ -100,6 +102,7 @@ void GameController::Awake() {
 
 void GameController::OnDestroy() {
   if (_instance == this) _instance = nullptr;
+  if (ICollectionHost::Instance() == this) ICollectionHost::SetInstance(nullptr);
   _coinTween.Kill();
 }
 

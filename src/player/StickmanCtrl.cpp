@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "collection/PetFollower.h"
+#include "collection/SkinNames.h"
 #include "anim/AnimationEvent.h"
 #include "anim/AnimationState.h"
 #include "anim/SkeletonAnimation.h"
@@ -151,8 +153,15 @@ void StickmanCtrl::Start() {
     _skeleton->animationState()->AddListener(std::move(listener), lifeToken());
   }
   InitJumpFxPool();
-  // The selected pet's follower (Part of the pets) and the banner ad (the ads manager) are
-  // attached by those systems when they exist.
+  CreatePetFollower();
+}
+
+void StickmanCtrl::CreatePetFollower() {
+  const int pet = SaveKeys::PetSelected().Get();
+  GameObject* prefab = _prfPet.get();
+  if (pet == 0 || !prefab) return;
+  GameObject* follower = GameObject::Instantiate(*prefab, transform().position(), Quaternion::identity());
+  if (PetFollower* pf = follower->GetComponent<PetFollower>()) pf->SetWitcher(&gameObject(), pet);
 }
 
 void StickmanCtrl::RegisterHandlers() {
@@ -904,7 +913,12 @@ void StickmanCtrl::OnChangeSkin(const std::string& skin) {
     _pendingSkin = skin;
     return;
   }
-  if (_skeleton->SetSkinByAddingSkins({"Skins/" + skin}, "character-base")) _skeleton->Refresh();
+  // The weapon chosen in the weapon shop replaces the one the skin holds.
+  const std::string weapon = SkinNames::WeaponSkin(SaveKeys::WeaponSelected().Get());
+  if (_skeleton->SetSkinByAddingSkins({"Skins/" + skin, weapon}, "character-base") ||
+      _skeleton->SetSkinByAddingSkins({"Skins/" + skin}, "character-base")) {
+    _skeleton->Refresh();
+  }
 }
 
 void StickmanCtrl::OnRandomSkin() { OnChangeSkin(Numbered("Default skins/Skin", Random::Range(1, 6))); }

@@ -205,6 +205,8 @@ class StickmanCtrl : public Component, public IAttack {
   bool SoundEffectsOn() const;
 
   void RegisterHandlers();
+  // The selected pet ("pet-selected" nonzero) follows this hero, made from _prfPet here.
+  void CreatePetFollower();
   // The game controller's part: the hero's handlers, the try skin, the end of a level.
   void RegisterWithGameController();
   int SelectedHeroId() const;

@@ -1,0 +1,20 @@
+#include "collection/CollectionRecord.h"
+
+#include "game/SaveKeys.h"
+
+void CollectionRecord::UnlockHero(HeroType hero, bool select) {
+  SaveKeys::HeroOpened(hero).Set(1);
+  if (select) SaveKeys::HeroSelected().Set(static_cast<int>(hero));
+}
+
+void CollectionRecord::UnlockWeapon(WeaponType weapon, bool select) {
+  SaveKeys::WeaponOpened(weapon).Set(1);
+  if (select) SaveKeys::WeaponSelected().Set(static_cast<int>(weapon));
+}
+
+void CollectionRecord::UnlockPetByName(PetTypes pet, bool select) {
+  SaveKeys::PetOpenedByName(pet).Set(1);
+  if (select) SaveKeys::PetSelected().Set(static_cast<int>(pet));
+}
+
+void CollectionRecord::UnlockPetByNumber(PetTypes pet) { SaveKeys::PetOpenedByNumber(pet).Set(1); }

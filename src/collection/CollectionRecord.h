@@ -1,0 +1,18 @@
+#pragma once
+#include "game/HeroType.h"
+#include "game/PetTypes.h"
+#include "game/WeaponType.h"
+
+// The saved records of an unlock, kept in one place so that each unlock writes its keys
+// together: the opened flag, and the selection when the screen selects what it unlocks.
+class CollectionRecord {
+ public:
+  CollectionRecord() = delete;
+
+  static void UnlockHero(HeroType hero, bool select);
+  static void UnlockWeapon(WeaponType weapon, bool select);
+  // The pet shop's name-form flag (and the selection).
+  static void UnlockPetByName(PetTypes pet, bool select);
+  // The pet panel's number-form flag; the panel never selects what it unlocks.
+  static void UnlockPetByNumber(PetTypes pet);
+};
