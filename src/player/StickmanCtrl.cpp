@@ -39,6 +39,7 @@
 #include "render/Camera.h"
 #include "render/FishEyeTransition.h"
 #include "render/ParticleSystem.h"
+#include "services/AdsManager.h"
 #include "services/Analytics.h"
 #include "world/mechanisms/DoorTargetCtrl.h"
 #include "world/platforms/CoastedRollerCtrl.h"
@@ -153,6 +154,13 @@ void StickmanCtrl::Start() {
     _skeleton->animationState()->AddListener(std::move(listener), lifeToken());
   }
   InitJumpFxPool();
+  if (AdsManager* ads = AdsManager::Instance()) {
+    if (_isHideBanner) {
+      ads->OnHideBanner();
+    } else {
+      ads->OnShowBanner();
+    }
+  }
   CreatePetFollower();
 }
 
@@ -1202,6 +1210,9 @@ void StickmanCtrl::SetBodyCollidersEnabled(bool enabled) {
   }
 }
 
-// The ads manager and the device's vibration are not part of this build: skipped as absent.
-void StickmanCtrl::RequestInterstitial() {}
+void StickmanCtrl::RequestInterstitial() {
+  if (AdsManager* ads = AdsManager::Instance()) ads->OnShowIntertial();
+}
+
+// The device's vibration is not part of this build: skipped as absent.
 void StickmanCtrl::Vibrate() {}
