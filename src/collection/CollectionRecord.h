@@ -3,8 +3,8 @@
 #include "game/PetTypes.h"
 #include "game/WeaponType.h"
 
-// The saved records of an unlock, kept in one place so that each unlock writes its keys
-// together: the opened flag, and the selection when the screen selects what it unlocks.
+// The saved records of an unlock: the opened flag, and the selection when the screen selects
+// what it unlocks, committed together.
 class CollectionRecord {
  public:
   CollectionRecord() = delete;

@@ -7,6 +7,7 @@
 #include "collection/ShopWidgets.h"
 #include "core/FieldVisitor.h"
 #include "core/GameObject.h"
+#include "services/AdsManager.h"
 #include "ui/Button.h"
 #include "ui/UIRect.h"
 #include "ui/UIText.h"
@@ -62,6 +63,15 @@ void HeroCtrl::Start() {
     });
   }
   OnClickQuerySkin(0);
+}
+
+// The banner shows while the list is open.
+void HeroCtrl::OnEnable() {
+  if (AdsManager* ads = AdsManager::Instance()) ads->OnShowBanner();
+}
+
+void HeroCtrl::OnDisable() {
+  if (AdsManager* ads = AdsManager::Instance()) ads->OnHideBanner();
 }
 
 std::vector<const SkinCharacter*> HeroCtrl::OnQuerySkin(UnlockTypes type) const {

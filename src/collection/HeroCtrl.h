@@ -35,6 +35,8 @@ class HeroCtrl : public Component {
 
  protected:
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   const ConfigCharacters* _config = nullptr;

@@ -14,6 +14,7 @@
 #include "game/EnumText.h"
 #include "game/SaveKeys.h"
 #include "services/Analytics.h"
+#include "store/StoreBatch.h"
 #include "ui/UIText.h"
 
 REGISTER_COMPONENT(HeroItem);
@@ -120,14 +121,19 @@ void HeroItem::OnOpenHero() {
         host->ShowAndHideGuide("Not Enough Coin <sprite=3>");
         return;
       }
-      OnUnlockHero();
-      host->ChangeCoin(-entry.Price);
+      {
+        // The coins and the opened flag are saved in one commit.
+        StoreBatch batch;
+        OnUnlockHero();
+        host->ChangeCoin(-entry.Price);
+      }
       Analytics::LogEvent("spend_virtual_currency",
                           {{"virtual_currency_name", "coin"}, {"value", entry.Price}, {"item_name", "buy_skin"}});
       break;
     case UnlockTypes::Ads:
       host->ShowRewarded(
           [self, entry] {
+            StoreBatch batch;
             const int counter = SaveKeys::HeroAds(entry.TypeHero).Get() + 1;
             SaveKeys::HeroAds(entry.TypeHero).Set(counter);
             HeroItem* row = self.get();

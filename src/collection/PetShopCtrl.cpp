@@ -15,6 +15,7 @@
 #include "game/SaveKeys.h"
 #include "render/ParticleSystem.h"
 #include "services/Analytics.h"
+#include "store/StoreBatch.h"
 #include "ui/Button.h"
 #include "ui/UIRect.h"
 #include "ui/UIImage.h"
@@ -187,6 +188,8 @@ void PetShopCtrl::OnClickBuyCoin() {
     host->ShowAndHideGuide("Not Enough Coin !");
     return;
   }
+  // The coins, the opened flag and the selection are saved in one commit.
+  StoreBatch batch;
   host->ChangeCoin(-price);
   OnOpenHero();
   Analytics::LogEvent("spend_virtual_currency",

@@ -6,6 +6,7 @@
 #include "collection/PickSkinCtrl.h"
 #include "core/FieldVisitor.h"
 #include "core/GameObject.h"
+#include "services/AdsManager.h"
 #include "ui/Button.h"
 
 REGISTER_COMPONENT(ShopCtrl);
@@ -30,7 +31,7 @@ void ShopCtrl::Start() {
 
 void ShopCtrl::OnEnable() {
   OnClickCategory(0);
-  // The banner stays hidden while the shop is open; the ads manager shows it again in levels.
+  if (AdsManager* ads = AdsManager::Instance()) ads->OnHideBanner();
 }
 
 void ShopCtrl::OnDisable() {
