@@ -37,6 +37,7 @@ constexpr float kCurtainGone = 1.0f;
 GameController::~GameController() {
   if (_instance == this) _instance = nullptr;
   if (ICollectionHost::Instance() == this) ICollectionHost::SetInstance(nullptr);
+  ILevelGuide::ClearCurrent(this);
 }
 
 void GameController::DeclareFields(FieldVisitor& v) {
@@ -94,6 +95,7 @@ void GameController::DeclareFields(FieldVisitor& v) {
 void GameController::Awake() {
   _instance = this;
   ICollectionHost::SetInstance(this);
+  ILevelGuide::SetCurrent(this);
   GameObject::DontDestroyOnLoad(&gameObject());
   Application::SetTargetFrameRate(60);
   Application::SetNeverSleep(true);
