@@ -1,6 +1,6 @@
 #include "collection/CollectionRecord.h"
 
-#include "game/SaveKeys.h"
+#include "vocab/SaveKeys.h"
 #include "store/StoreBatch.h"
 
 void CollectionRecord::UnlockHero(HeroType hero, bool select) {

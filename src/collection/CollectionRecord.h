@@ -1,7 +1,7 @@
 #pragma once
-#include "game/HeroType.h"
-#include "game/PetTypes.h"
-#include "game/WeaponType.h"
+#include "vocab/HeroType.h"
+#include "vocab/PetTypes.h"
+#include "vocab/WeaponType.h"
 
 // The saved records of an unlock: the opened flag, and the selection when the screen selects
 // what it unlocks, committed together.

@@ -2,8 +2,8 @@
 #include <functional>
 #include <string>
 
-#include "game/RewardType.h"
-#include "game/SoundType.h"
+#include "vocab/RewardType.h"
+#include "vocab/SoundType.h"
 
 // What the collection screens need from the game controller, which sits above them: the coin
 // balance and its signed change, the level index, the guide message, the loading curtain, the

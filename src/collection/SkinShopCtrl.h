@@ -8,7 +8,7 @@
 #include "core/ComponentRegistry.h"
 #include "core/Handle.h"
 #include "core/Vector2.h"
-#include "game/UnlockTypes.h"
+#include "vocab/UnlockTypes.h"
 
 class Button;
 class GameObject;

@@ -11,7 +11,7 @@
 #include "core/GameObject.h"
 #include "core/Scene.h"
 #include "game/GameController.h"
-#include "game/SaveKeys.h"
+#include "vocab/SaveKeys.h"
 
 namespace {
 GameObject* Hero() { return GameObject::FindWithTag("Player"); }

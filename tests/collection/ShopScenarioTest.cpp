@@ -13,7 +13,7 @@
 #include "collection/SkinShopCtrl.h"
 #include "collection/WeaponShopCtrl.h"
 #include "core/GameObject.h"
-#include "game/SaveKeys.h"
+#include "vocab/SaveKeys.h"
 #include "store/PlayerPrefs.h"
 #include "ui/UIText.h"
 
