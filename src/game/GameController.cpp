@@ -36,6 +36,7 @@ constexpr float kCurtainGone = 1.0f;
 
 GameController::~GameController() {
   if (_instance == this) _instance = nullptr;
+  ILevelGuide::ClearCurrent(this);
 }
 
 void GameController::DeclareFields(FieldVisitor& v) {
@@ -92,6 +93,7 @@ void GameController::DeclareFields(FieldVisitor& v) {
 
 void GameController::Awake() {
   _instance = this;
+  ILevelGuide::SetCurrent(this);
   GameObject::DontDestroyOnLoad(&gameObject());
   Application::SetTargetFrameRate(60);
   Application::SetNeverSleep(true);
