@@ -211,6 +211,8 @@ class StickmanCtrl : public Component, public IAttack, public IKnockDown, public
   bool SoundEffectsOn() const;
 
   void RegisterHandlers();
+  // The selected pet ("pet-selected" nonzero) follows this hero, made from _prfPet here.
+  void CreatePetFollower();
   // The game flow's part (the game controller): the hero's handlers, the try skin, the end of
   // a level.
   void RegisterWithGameFlow();
@@ -289,6 +291,7 @@ class StickmanCtrl : public Component, public IAttack, public IKnockDown, public
   float _timeIdle = 0.0f;
   bool _isDefaulSkin = false;
   bool _hasAttack = false;
+  bool _frozen = false;  // OnActiveMe(false) holds it until OnActiveMe(true) or SetMyState(Idle)
   int _comboAtk = 0;
   std::vector<Handle<ParticleSystem>> _listJumpFX;
   Handle<GameObject> _fxParent;

@@ -17,16 +17,19 @@
 #include "core/SceneManager.h"
 #include "core/StateDump.h"
 #include "core/Time.h"
+#include "device/Device.h"
 #include "app/EngineSetup.h"
 #include "input/InputSystem.h"
 #include "input/SdlInput.h"
 #include "physics/PhysicsDebugDraw.h"
+#include "render/Camera.h"
 #include "render/HeadlessRenderer.h"
 #include "render/RenderSystem.h"
 #include "render/SdlRenderer.h"
 #include <SDL.h>
 #include <thread>
 #include "store/DataFolder.h"
+#include "ui/UIContext.h"
 #include "ui/UIEventSystem.h"
 #include "store/PlayerPrefs.h"
 #include "store/SettingsStore.h"
@@ -49,8 +52,10 @@ std::string GameLoop::FindAssets(const std::string& option) {
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) {
     for (auto dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
-      auto candidate = dir / "assets";
-      if (std::filesystem::exists(candidate / "scenes", ec)) return candidate.string();
+      // A build or source tree has assets/ above the program; an installed tree share/stickrun/.
+      for (auto candidate : {dir / "assets", dir / "share" / "stickrun" / "assets"}) {
+        if (std::filesystem::exists(candidate / "scenes", ec)) return candidate.string();
+      }
       if (dir == dir.root_path()) break;
     }
   }
@@ -116,6 +121,8 @@ int GameLoop::Run(const Options& o, const Hooks& hooks) {
       return nlohmann::json(s ? s->name() : "");
     });
     StateDump::AddSection("frame", [] { return nlohmann::json(Time::frameCount()); });
+    // The last address the game asked to open (a headless run opens none).
+    StateDump::AddSection("openedUrl", [] { return nlohmann::json(Device::LastOpenedURL()); });
     EngineSetup::AddStandardSystems(engine, {o.headless});
     InputSystem* input = engine.GetSystem<InputSystem>();
     std::optional<int> replayEnd;
@@ -162,6 +169,15 @@ int GameLoop::Run(const Options& o, const Hooks& hooks) {
     } else if (!o.screenshot.empty()) {
       render->SetRenderer(std::make_unique<HeadlessRenderer>(o.width, o.height));
     }
+    if (o.headless) {
+      // Drawn or not, a headless run has a screen of the asked size: replayed touches and
+      // clicks land on the same buttons, so a run does not change with --screenshot.
+      const Vector2 screen{static_cast<float>(o.width), static_cast<float>(o.height)};
+      render->SetScreenSize(screen);
+      input->input().SetScreenSize(o.width, o.height);
+      Camera::SetScreenSize(screen);
+      UIContext::SetScreenSize(screen);
+    }
 
     std::ofstream trace;
     if (!o.trace.empty()) {
@@ -186,7 +202,8 @@ int GameLoop::Run(const Options& o, const Hooks& hooks) {
       };
       while ((frames < 0 || frame < frames) && !Application::quitRequested()) {
         double dt = kHeadlessFrame;
-        if (!o.headless) {
+        // A replay runs on the fixed frame time in a window too, so it gives the same run.
+        if (!o.headless && !input->replay()) {
           // Real time, capped so a stall (a dragged window) does not jump the game ahead.
           auto now = std::chrono::steady_clock::now();
           dt = std::min(0.1, std::chrono::duration<double>(now - last).count());
