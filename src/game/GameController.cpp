@@ -34,6 +34,7 @@ constexpr float kCurtainGone = 1.0f;
 
 GameController::~GameController() {
   if (_instance == this) _instance = nullptr;
+  if (IGameHost::Instance() == this) IGameHost::SetInstance(nullptr);
 }
 
 void GameController::DeclareFields(FieldVisitor& v) {
@@ -90,6 +91,7 @@ void GameController::DeclareFields(FieldVisitor& v) {
 
 void GameController::Awake() {
   _instance = this;
+  IGameHost::SetInstance(this);
   GameObject::DontDestroyOnLoad(&gameObject());
   Application::SetTargetFrameRate(60);
   Application::SetNeverSleep(true);
@@ -100,6 +102,7 @@ void GameController::Awake() {
 
 void GameController::OnDestroy() {
   if (_instance == this) _instance = nullptr;
+  if (IGameHost::Instance() == this) IGameHost::SetInstance(nullptr);
   _coinTween.Kill();
 }
 

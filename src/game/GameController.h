@@ -12,6 +12,7 @@
 #include "core/Handle.h"
 #include "game/RewardType.h"
 #include "game/SoundType.h"
+#include "meta/IGameHost.h"
 
 class Animator;
 class Button;
@@ -24,7 +25,7 @@ class UIText;
 // number and the coin balance (saving both at once), shows guide messages and relays the
 // on-screen controls to the hero. Lives on the boot scene's root object and survives every
 // scene load. `Instance()` is null until that object is created.
-class GameController : public Component {
+class GameController : public Component, public IGameHost {
   COMPONENT(GameController)
  public:
   ~GameController() override;
@@ -73,6 +74,11 @@ class GameController : public Component {
   static int X5Bonus(int newLevel);
 
   void DeclareFields(FieldVisitor& v) override;
+
+  // What the reward screens ask of the controller.
+  int Coins() const override { return _nextCoin; }
+  void ChangeCoin(int amount) override { OnChangeCoin(amount); }
+  void ShowAndHideGuide(const std::string& text) override { OnShowAndHideGuide(text); }
 
  protected:
   void Awake() override;

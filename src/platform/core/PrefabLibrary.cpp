@@ -30,10 +30,12 @@ std::set<std::string>& Loading() {
   return loading;
 }
 bool ValidName(const std::string& name) {
-  // Prefab names are plain file names inside the prefab folder.
+  // Prefab names are file names inside the prefab folder, optionally in sub-folders joined by
+  // '/' ("ui/ShopPanel"); nothing can lead outside it.
   if (name.empty() || name.find("..") != std::string::npos) return false;
+  if (name.front() == '/' || name.back() == '/' || name.find("//") != std::string::npos) return false;
   for (char c : name) {
-    if (c == '/' || c == '\\' || c == '\0') return false;
+    if (c == '\\' || c == '\0') return false;
   }
   return true;
 }
