@@ -1,14 +1,18 @@
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/GameLoop.h"
 #include "app/Options.h"
 #include "core/Application.h"
+#include "sdk/AdNetwork.h"
 #include "services/Analytics.h"
+#include "services/Attribution.h"
 #include "services/JsonLinesAnalytics.h"
+#include "services/JsonLinesAttribution.h"
+#include "services/ServicesSettings.h"
 #include "store/PlayerPrefs.h"
-#include <memory>
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -27,14 +31,27 @@ int main(int argc, char** argv) {
     return 0;
   }
   std::unique_ptr<JsonLinesAnalytics> analytics;
+  std::unique_ptr<JsonLinesAttribution> attribution;
+  std::unique_ptr<AdNetwork> ads;
   GameLoop::Hooks hooks;
-  hooks.storeReady = [&analytics](const Options& o) {
+  hooks.storeReady = [&](const Options& o) {
     // --level N: the level to start at on a fresh store.
     if (o.level && !PlayerPrefs::HasKey("level")) PlayerPrefs::SetInt("level", *o.level);
-    analytics = std::make_unique<JsonLinesAnalytics>(Application::persistentDataPath());
+    const std::string data = Application::persistentDataPath();
+    ServicesSettings settings = ServicesSettings::Load(data);
+    if (!o.remoteConfig.empty()) settings.remoteConfigUrl = o.remoteConfig;
+    ServicesSettings::Set(std::move(settings));
+    analytics = std::make_unique<JsonLinesAnalytics>(data);
     Analytics::SetInstance(analytics.get());
+    attribution = std::make_unique<JsonLinesAttribution>(data);
+    Attribution::SetInstance(attribution.get());
+    // House ads in a window, automatic answers headless, unless --ads says otherwise.
+    ads = AdNetwork::Create(!o.ads.empty() ? o.ads : o.headless ? "auto" : "house");
+    AdNetwork::SetCurrent(ads.get());
   };
   const int status = GameLoop::Run(options, hooks);
+  AdNetwork::SetCurrent(nullptr);
+  Attribution::SetInstance(nullptr);
   Analytics::SetInstance(nullptr);
   return status;
 }

@@ -15,7 +15,9 @@
 #include "meta/SoundManager.h"
 #include "render/FishEyeTransition.h"
 #include "services/Analytics.h"
+#include "services/AdsManager.h"
 #include "services/RemoteCtrl.h"
+#include "store/StoreBatch.h"
 #include "ui/Button.h"
 #include "ui/Slider.h"
 #include "ui/UIImage.h"
@@ -378,13 +380,17 @@ void GameController::OnClickAttack() {
 // ---- end of level and navigation ----
 
 void GameController::OnShowEndGame(int totalCoin) {
-  _level += 1;
-  SaveKeys::Level().Set(_level);
+  {
+    // The next level and the level's coins are saved together or not at all.
+    StoreBatch batch;
+    _level += 1;
+    SaveKeys::Level().Set(_level);
+    OnChangeCoin(totalCoin);
+  }
   SetActive(_uiController, false);
   SetActive(_pnEndgame, true);
   const double played = _timeStart ? LocalClock::Now().SecondsSince(*_timeStart) : 0.0;
   SetText(_txtCoinRewardEndGame, std::to_string(totalCoin));
-  OnChangeCoin(totalCoin);
   _hasTrySkin = false;
   if (_level % 5 != 0) {
     _countEndGame += 1;
@@ -491,8 +497,14 @@ void GameController::PlayMusicMenu(bool playing) {
   if (SoundManager* sound = SoundManager::Instance()) sound->OnPlayMusicMenu(playing);
 }
 
-// The ads manager is not part of this build yet: its calls are skipped, as for an absent
-// instance. A rewarded ad therefore never earns its reward here.
-void GameController::RequestInterstitial() {}
-void GameController::HideBanner() {}
-void GameController::ShowReward(std::function<void()>, RewardType) {}
+void GameController::RequestInterstitial() {
+  if (AdsManager* ads = AdsManager::Instance()) ads->OnShowIntertial();
+}
+
+void GameController::HideBanner() {
+  if (AdsManager* ads = AdsManager::Instance()) ads->OnHideBanner();
+}
+
+void GameController::ShowReward(std::function<void()> onEarned, RewardType type) {
+  if (AdsManager* ads = AdsManager::Instance()) ads->OnShowReward(std::move(onEarned), type);
+}

@@ -6,6 +6,7 @@
 #include "game/SaveKeys.h"
 #include "meta/SoundManager.h"
 #include "player/UIButton.h"
+#include "services/AdsManager.h"
 #include "ui/Slider.h"
 
 REGISTER_COMPONENT(SettingCtrl);
@@ -61,8 +62,8 @@ void SettingCtrl::Start() {
 
 void SettingCtrl::OnEnable() {
   if (Animator* anim = _myAnim.get()) anim->SetTrigger("show");
-  // The interstitial request on opening goes to the ads manager, which this build does not have
-  // yet: skipped, as for an absent instance.
+  // Shown only when the ads manager's cap allows.
+  if (AdsManager* ads = AdsManager::Instance()) ads->OnShowIntertial();
 }
 
 void SettingCtrl::OnSoundChanged(float value) {

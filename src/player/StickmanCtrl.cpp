@@ -37,6 +37,7 @@
 #include "render/Camera.h"
 #include "render/FishEyeTransition.h"
 #include "render/ParticleSystem.h"
+#include "services/AdsManager.h"
 #include "services/Analytics.h"
 #include "world/mechanisms/DoorTargetCtrl.h"
 #include "world/platforms/CoastedRollerCtrl.h"
@@ -151,8 +152,14 @@ void StickmanCtrl::Start() {
     _skeleton->animationState()->AddListener(std::move(listener), lifeToken());
   }
   InitJumpFxPool();
-  // The selected pet's follower (Part of the pets) and the banner ad (the ads manager) are
-  // attached by those systems when they exist.
+  // The selected pet's follower (Part of the pets) is attached by that system when it exists.
+  if (AdsManager* ads = AdsManager::Instance()) {
+    if (_isHideBanner) {
+      ads->OnHideBanner();
+    } else {
+      ads->OnShowBanner();
+    }
+  }
 }
 
 void StickmanCtrl::RegisterHandlers() {
@@ -1188,6 +1195,9 @@ void StickmanCtrl::SetBodyCollidersEnabled(bool enabled) {
   }
 }
 
-// The ads manager and the device's vibration are not part of this build: skipped as absent.
-void StickmanCtrl::RequestInterstitial() {}
+void StickmanCtrl::RequestInterstitial() {
+  if (AdsManager* ads = AdsManager::Instance()) ads->OnShowIntertial();
+}
+
+// The device's vibration is not part of this build: skipped as absent.
 void StickmanCtrl::Vibrate() {}

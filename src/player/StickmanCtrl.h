@@ -14,6 +14,7 @@
 #include "game/State.h"
 #include "game/WallType.h"
 #include "world/base/IAttack.h"
+#include "world/base/IKnockDown.h"
 
 class BoxCollider2D;
 class CoastedRollerCtrl;
@@ -40,7 +41,7 @@ struct Collision2D;
 //
 // Units: world units and seconds; forces in the physics engine's force units (a force acts
 // during one physics step). Scene references may be absent; each use is skipped then.
-class StickmanCtrl : public Component, public IAttack {
+class StickmanCtrl : public Component, public IAttack, public IKnockDown {
   COMPONENT(StickmanCtrl)
 
  public:
@@ -108,7 +109,7 @@ class StickmanCtrl : public Component, public IAttack {
   void OnHeadHit() override {}
   void OnLegHit() override {}
   // The pig's blow: Dead at once, "Lose", respawn 1 s after that animation ends.
-  void OnBeHit();
+  void OnBeHit() override;
   // Starts the respawn routine: wait `delay` seconds of game time, fish-eye, OnReset.
   void StartRespawn(float delay);
   // Back to the respawn point: kinematic and grown from scale 0 over 0.5 s, in Jump.

@@ -15,7 +15,8 @@ TEST(Options, ParsesEveryOption) {
   ASSERT_TRUE(Options::Parse({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets", "a", "--seed", "7",
                               "--clock", "2026-03-01T10:00:00", "--replay", "r.txt", "--record", "w.txt",
                               "--dump-state", "s.json", "--level", "46", "--geometry", "1600x720", "--fullscreen",
-                              "--screenshot", "x.png", "--at-frame", "30"},
+                              "--screenshot", "x.png", "--at-frame", "30", "--ads", "none", "--remote-config",
+                              "http://127.0.0.1:8080/config.json", "--offline", "--renderer", "software"},
                              o, err))
       << err;
   EXPECT_TRUE(o.headless);
@@ -27,6 +28,10 @@ TEST(Options, ParsesEveryOption) {
   EXPECT_EQ(o.width, 1600);
   EXPECT_EQ(o.height, 720);
   EXPECT_EQ(o.screenshotFrame, 30);
+  EXPECT_EQ(o.ads, "none");
+  EXPECT_EQ(o.remoteConfig, "http://127.0.0.1:8080/config.json");
+  EXPECT_TRUE(o.offline);
+  EXPECT_EQ(o.renderer, "software");
 }
 
 TEST(Options, BadOptionsGiveOneClearLine) {
@@ -38,6 +43,9 @@ TEST(Options, BadOptionsGiveOneClearLine) {
       {{"--geometry", "big"}, "WIDTHxHEIGHT"},
       {{"--geometry", "10x10"}, "WIDTHxHEIGHT"},
       {{"--bogus"}, "unknown option '--bogus'"},
+      {{"--ads", "sometimes"}, "not house, auto or none"},
+      {{"--ads"}, "needs a value"},
+      {{"--renderer"}, "needs a value"},
   };
   for (const auto& c : cases) {
     Options o;

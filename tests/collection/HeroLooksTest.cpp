@@ -2,6 +2,8 @@
 // told apart at a glance.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -221,9 +223,41 @@ TEST(HeroLooks, EveryLookStaysOnTheFigureInMotion) {
 }
 
 TEST(HeroLooks, ClimbingPutsAwayASignatureWeaponToo) {
-  const std::string thor = SkinNames::HeroSkin(static_cast<int>(HeroType::Thor));
-  auto standing = looks::Posed(Hero(), thor, Hero()->FindAnimation("Idle1"), 0.1f);
+  const std::string clank = SkinNames::HeroSkin(static_cast<int>(HeroType::Iron));
+  auto standing = looks::Posed(Hero(), clank, Hero()->FindAnimation("Idle1"), 0.1f);
   EXPECT_EQ(looks::Shown(*standing, "weapon"), "weapon_hammer");
-  auto climbing = looks::Posed(Hero(), thor, Hero()->FindAnimation("Climb_ladder"), 0.2f);
+  auto climbing = looks::Posed(Hero(), clank, Hero()->FindAnimation("Climb_ladder"), 0.2f);
   EXPECT_EQ(looks::Shown(*climbing, "weapon"), "");
+}
+
+// At phone size a hero is mostly its shirt and its trousers: two heroes whose torsos and legs
+// are both close in colour read as twins, whatever their accessories.
+TEST(HeroLooks, NoTwoHeroesShareTheirShirtAndTrouserColours) {
+  auto rgb = [](uint32_t packed) {
+    return std::array<int, 3>{static_cast<int>(packed >> 24 & 255), static_cast<int>(packed >> 16 & 255),
+                              static_cast<int>(packed >> 8 & 255)};
+  };
+  auto distance = [&](uint32_t a, uint32_t b) {
+    auto x = rgb(a);
+    auto y = rgb(b);
+    int d = 0;
+    for (int i = 0; i < 3; ++i) d += std::abs(x[i] - y[i]);
+    return d;
+  };
+  struct Colours {
+    std::string name;
+    uint32_t torso, legs;
+  };
+  std::vector<Colours> all;
+  for (int hero = 1; hero <= kLastHero; ++hero) {
+    Look look = LookOf(*SkinOf(SkinNames::HeroSkin(hero)));
+    ASSERT_TRUE(look.colors.count("torso") && look.colors.count("thighF")) << kHeroTypeNames[hero];
+    all.push_back({kHeroTypeNames[hero], look.colors["torso"], look.colors["thighF"]});
+  }
+  for (size_t i = 0; i < all.size(); ++i) {
+    for (size_t j = i + 1; j < all.size(); ++j) {
+      const bool twins = distance(all[i].torso, all[j].torso) < 60 && distance(all[i].legs, all[j].legs) < 60;
+      EXPECT_FALSE(twins) << all[i].name << " and " << all[j].name << " have the same shirt and trousers";
+    }
+  }
 }

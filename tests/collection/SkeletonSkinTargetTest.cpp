@@ -49,7 +49,7 @@ TEST(SkeletonSkinTarget, ComposesAHeroBodyWithAShopWeapon) {
   ASSERT_NE(s.skin(), nullptr);
   EXPECT_EQ(s.skin()->name(), SkinNames::kComposedSkin);
   EXPECT_EQ(SlotColor(s, "torso"), SkinColor(SkinNames::HeroSkin(iron), "torso"));
-  EXPECT_EQ(Shown(s, "mask"), "mask_iron");
+  EXPECT_EQ(Shown(s, "mask"), "mask_goggles");
   EXPECT_EQ(Shown(s, "weapon"), "weapon_hammer");
 }
 
@@ -79,7 +79,7 @@ TEST(SkeletonSkinTarget, ComposingResetsTheSlotsToTheSetupPose) {
   // A second look replaces the first one entirely: no cape left from the bat.
   ASSERT_TRUE(Utils::OnInitSkin(target, static_cast<int>(HeroType::Luffy), 0));
   EXPECT_EQ(Shown(s, "back"), "");
-  EXPECT_EQ(Shown(s, "hat"), "hat_straw");
+  EXPECT_EQ(Shown(s, "hat"), "hat_pirate");
   EXPECT_EQ(Shown(s, "weapon"), "sword");
 }
 
@@ -96,7 +96,7 @@ TEST(SkeletonSkinTarget, AMissingPartLeavesTheLookAsItWasAndIsLoggedOnce) {
   EXPECT_FALSE(Utils::OnInitSkin(target, 1, 977));
   EXPECT_EQ(s.skin(), before);
   EXPECT_EQ(SlotColor(s, "torso"), torso);
-  EXPECT_EQ(Shown(s, "helmet"), "helmet_cowl");
+  EXPECT_EQ(Shown(s, "mask"), "mask_knight");
   EXPECT_EQ(log.Count("Char/B977"), 1);
   EXPECT_EQ(log.Count("Weapon/S977"), 1);
 }
@@ -118,8 +118,8 @@ TEST(SkeletonSkinTarget, DressesTheSceneComponentsAndTheyKeepTheLook) {
     const Skeleton& s = *anim->skeleton();
     ASSERT_NE(s.skin(), nullptr);
     EXPECT_EQ(s.skin()->name(), SkinNames::kComposedSkin) << type;
-    EXPECT_EQ(Shown(s, "back"), "back_cape") << type;
-    EXPECT_EQ(Shown(s, "emblem"), "emblem_S") << type;
+    EXPECT_EQ(Shown(s, "back"), "back_wings") << type;
+    EXPECT_EQ(Shown(s, "suit"), "suit_collar") << type;
     EXPECT_EQ(Shown(s, "weapon"), "weapon_laser") << type;
   }
 }

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "FaultyVfs.h"
 #include "GameHarness.h"
 #include "anim/Animator.h"
 #include "core/GameObject.h"
@@ -7,6 +14,7 @@
 #include "game/GameController.h"
 #include "game/SaveKeys.h"
 #include "store/PlayerPrefs.h"
+#include "store/SettingsStore.h"
 #include "ui/Slider.h"
 #include "ui/UIText.h"
 
@@ -136,6 +144,41 @@ TEST(GameController, EndOfTheFirstLevelWithTenCoins) {
   EXPECT_EQ(h.LastParam("earn_virtual_currency", "virtual_currency_name"), "coin");
   EXPECT_EQ(h.LastParam("earn_virtual_currency", "value"), "10");
   EXPECT_EQ(h.LastParam("earn_virtual_currency", "source"), "end_game");
+}
+
+TEST(GameController, TheEndOfALevelSavesTheNextLevelAndItsCoinsInOneCommit) {
+  // The disk fails right after the first commit of the end of the level (as a kill there would
+  // stop it): the saved level and coins must still agree.
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("stickrun-endlevel-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  FaultyVfs::Install();
+  FaultyVfs::Reset();
+  {
+    SettingsStore store;
+    store.SetVfs(FaultyVfs::kName);
+    ASSERT_TRUE(store.Open(dir.string()));
+    store.SetInt("level", 3);
+    store.SetInt("total-coin", 500);
+    {
+      GameHarness h;  // starts on the memory store
+      PlayerPrefs::SetStore(&store);
+      h.Boot();
+      h.Frames(10);
+      FaultyVfs::FailAfterCommits(1, SQLITE_IOERR_WRITE);
+      GameController::Instance()->OnShowEndGame(105);
+      h.Frames(2);
+    }
+    PlayerPrefs::SetStore(nullptr);
+    // Killed here: what the file holds is all there is.
+    FaultyVfs::Reset();
+    SettingsStore after;
+    ASSERT_TRUE(after.Open(dir.string()));
+    EXPECT_EQ(after.GetInt("level"), 4);
+    EXPECT_EQ(after.GetInt("total-coin"), 605);
+    store.Close();
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(GameController, X5BonusValues) {

@@ -72,3 +72,34 @@ TEST(SdlRenderer, DrawsReadsBackAndTogglesFullscreen) {
   EXPECT_EQ(window->fullscreen(), before);
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
+
+// Frames go straight to the window's back buffer; a kept frame is read before it is shown, so
+// a read between frames gives the frame that was finished, even after later drawing starts.
+TEST(SdlRenderer, KeptFrameIsTheOneFinishedBeforeItWasShown) {
+  WindowOptions options;
+  options.width = 120;
+  options.height = 80;
+  options.vsync = false;
+  std::string error;
+  auto window = SdlRenderer::Create(options, error);
+  if (!window) GTEST_SKIP() << "no window here: " << error;
+  auto frame = [&](Color c) {
+    window->BeginFrame();
+    window->Clear(c);
+    window->SetView(View::Screen(window->outputSize()));
+    window->FillRect({0, 0, 20, 20}, {0, 0, 1, 1});
+    window->Flush();
+    window->EndFrame();
+  };
+  window->SetKeepFrame(true);
+  frame({1, 0, 0, 1});
+  window->SetKeepFrame(false);
+  Image img;
+  ASSERT_TRUE(window->ReadPixels(img));
+  EXPECT_TRUE(Near(PixelUp(img, 60, 60), 255, 0, 0)) << Describe(PixelUp(img, 60, 60));
+  EXPECT_TRUE(Near(PixelUp(img, 10, 10), 0, 0, 255)) << Describe(PixelUp(img, 10, 10));
+  // A frame without keeping drops the old copy: no stale frame is ever returned.
+  frame({0, 1, 0, 1});
+  ASSERT_TRUE(window->ReadPixels(img));
+  EXPECT_FALSE(Near(PixelUp(img, 60, 60), 255, 0, 0));
+}

@@ -247,7 +247,8 @@ TEST_F(SettingsStoreTest, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
     EXPECT_EQ(capture.Count("moved it to " + aside.string(), LogLevel::Error), 1);
     EXPECT_EQ(capture.Lines().size(), 1u);
 
-    EXPECT_TRUE(store.Keys().empty());
+    // Nothing is made up: a key kept from the damaged file holds its written value.
+    for (const std::string& key : store.Keys()) EXPECT_EQ(store.GetString(key), std::string(200, 'x')) << key;
     store.SetInt("level", 3);
     store.Close();
     SettingsStore again;
@@ -300,7 +301,14 @@ TEST_F(SettingsStoreTest, UnreadableFileMovesAsideWithItsWriteAheadLogUntouched)
   ASSERT_FALSE(aside.empty());
   EXPECT_TRUE(ReadBytes(aside) == damaged) << "the moved-aside file was changed";
   EXPECT_TRUE(ReadBytes(aside + "-wal") == wal) << "the moved-aside log was changed";
-  EXPECT_TRUE(store.Keys().empty());
+  // Rows still readable are kept, each with its written value.
+  for (const std::string& key : store.Keys()) {
+    if (key == "in-the-log") {
+      EXPECT_EQ(store.GetInt(key), 1);
+    } else {
+      EXPECT_EQ(store.GetString(key), std::string(200, 'x')) << key;
+    }
+  }
   store.SetInt("fresh", 1);
   EXPECT_TRUE(store.CheckIntegrity());
 }

@@ -1,11 +1,13 @@
 // skelgen: writes the skeleton files from the readable lists in this folder: the hero
 // (bones, look, skins and every animation: HeroLook.cpp, HeroParts.cpp, HeroRoster.cpp,
-// HeroAnimations.cpp) and the pets (PetSkeleton.cpp).
+// HeroAnimations.cpp), the pets (PetSkeleton.cpp) and the enemies and the boss, one file each
+// (EnemySkeletons.cpp).
 //
-//   skelgen [out-dir]     (default: <source>/assets/skeletons; writes hero.json and pet.json)
+//   skelgen [out-dir]     (default: <source>/assets/skeletons; writes hero.json, pet.json and the enemies)
 #include <cstdio>
 #include <string>
 
+#include "EnemySkeletons.h"
 #include "HeroAnimations.h"
 #include "HeroLook.h"
 #include "JsonText.h"
@@ -50,5 +52,8 @@ int main(int argc, char** argv) {
 
   if (!Save(hero, dir + "/hero.json")) return 1;
   if (!Save(pet, dir + "/pet.json")) return 1;
+  for (const RigBuilder& enemy : EnemySkeletons::All()) {
+    if (!Save(enemy.ToJson(), dir + "/" + enemy.name() + ".json")) return 1;
+  }
   return 0;
 }

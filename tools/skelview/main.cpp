@@ -4,11 +4,11 @@
 //   skelview <skeleton.json> <animation> <out.png> [options]
 //   skelview <skeleton.json> --all <out-dir> [options]
 // options: --frames N (8)  --cols C (8)  --ppu PIXELS_PER_UNIT (110)  --skin NAME  --flip
-//          --skins NAME,NAME,...  --anims NAME,NAME,...  --time T (0)  --fit
+//          --skins NAME,NAME,...  --anims NAME,NAME,...  --labels TEXT,TEXT,...  --time T (0)  --fit
 //
 // A sheet shows N frames from the start to the end of the animation, each posed from a fresh
 // state at its time (no crossfade), over a ground line at y = 0. With --skins it shows one
-// cell per skin instead, each posed at time T and labelled with the skin's name; --anims
+// cell per skin instead, each posed at time T and labelled with the skin's name (or its --labels entry); --anims
 // gives each of those cells its own animation (one per skin, in order). Cells show
 // at least the space of a standing hero, unless --fit frames only what is drawn (small pets).
 #include <SDL.h>
@@ -39,6 +39,7 @@ struct Options {
   bool flip = false;
   std::vector<std::string> skins;  // a skin sheet when not empty
   std::vector<std::string> anims;  // one per skin, or empty: the sheet's animation
+  std::vector<std::string> labels;  // one per skin, or empty: the skin's name
   float time = 0.0f;
   bool fit = false;
 };
@@ -114,7 +115,8 @@ std::vector<Cell> Cells(const SkeletonData& data, const Animation& anim, const O
           a = &anim;
         }
       }
-      cells.push_back({a, o.skins[i], std::min(o.time, a->duration()), o.skins[i]});
+      const std::string& label = i < o.labels.size() ? o.labels[i] : o.skins[i];
+      cells.push_back({a, o.skins[i], std::min(o.time, a->duration()), label});
     }
     return cells;
   }
@@ -212,7 +214,7 @@ int main(int argc, char** argv) {
   if (argc < 3) {
     std::fprintf(stderr,
                  "usage: skelview <skeleton.json> --list | <animation> <out.png> | --all <out-dir> "
-                 "[--frames N] [--cols C] [--ppu P] [--skin NAME] [--flip] [--skins A,B,...] [--anims A,B,...] [--time T] [--fit]\n");
+                 "[--frames N] [--cols C] [--ppu P] [--skin NAME] [--flip] [--skins A,B,...] [--anims A,B,...] [--labels A,B,...] [--time T] [--fit]\n");
     return 2;
   }
   std::string error;
@@ -253,6 +255,8 @@ int main(int argc, char** argv) {
       o.skins = SplitList(next());
     } else if (a == "--anims") {
       o.anims = SplitList(next());
+    } else if (a == "--labels") {
+      o.labels = SplitList(next());
     } else if (a == "--fit") {
       o.fit = true;
     } else if (a == "--time") {

@@ -155,3 +155,8 @@ void Attachment::Draw(Painter& painter, const Affine2& toWorld, Color tint, std:
     if (Visible(c)) DrawFill(painter, toWorld, s, c, scratch);
   }
 }
+
+void Attachment::PaintPicture(Painter& painter) const {
+  std::vector<Vector2> scratch;
+  Draw(painter, Affine2::Identity(), Color::white(), scratch);
+}

@@ -5,6 +5,7 @@
 #include "core/Affine2.h"
 #include "core/Color.h"
 #include "core/Vector2.h"
+#include "render/Picture.h"
 
 class Painter;
 
@@ -32,7 +33,7 @@ struct Shape {
 
 // A drawable made of shapes, placed on a slot's bone by its own offset transform.
 // Immutable once loaded; owned by SkeletonData (skins point to it).
-class Attachment {
+class Attachment final : public Picture {
  public:
   Attachment() = default;
   Attachment(std::string name, Affine2 offset, std::vector<Shape> shapes);
@@ -45,6 +46,8 @@ class Attachment {
   // outlined figure. `toWorld` maps attachment-local points (the offset already applied by
   // the caller) to the painter's space; `tint` multiplies every colour. `scratch` is reused.
   void Draw(Painter& painter, const Affine2& toWorld, Color tint, std::vector<Vector2>& scratch) const;
+  // Draw in its own units, untinted (a renderer keeps it rastered).
+  void PaintPicture(Painter& painter) const override;
 
  private:
   std::string _name;

@@ -1,5 +1,7 @@
 #include "anim/Skeleton.h"
 
+#include "render/Painter.h"
+
 #include <string>
 
 #include "core/Log.h"
@@ -115,6 +117,10 @@ void Skeleton::Draw(Painter& painter, const Affine2& toWorld) const {
     Color c = _tint * slot.color;
     if (c.a <= 0.0f) continue;
     const Bone& bone = _bones[static_cast<size_t>(slot.data->bone)];
-    att->Draw(painter, toWorld * bone.world * att->offset(), c, _scratch);
+    const Affine2 m = toWorld * bone.world * att->offset();
+    painter.PushTransform(m);
+    const bool rastered = painter.DrawPicture(*att, c);
+    painter.PopTransform();
+    if (!rastered) att->Draw(painter, m, c, _scratch);
   }
 }

@@ -145,6 +145,7 @@ int GameLoop::Run(const Options& o, const Hooks& hooks) {
       wo.width = o.width;
       wo.height = o.height;
       wo.fullscreen = o.fullscreen;
+      wo.renderer = o.renderer;
       std::string error;
       auto sdl = SdlRenderer::Create(wo, error);
       if (!sdl) {
@@ -191,6 +192,11 @@ int GameLoop::Run(const Options& o, const Hooks& hooks) {
           dt = std::min(0.1, std::chrono::duration<double>(now - last).count());
           last = now;
           if (Application::neverSleep()) SDL_DisableScreenSaver(); else SDL_EnableScreenSaver();
+        }
+        // A window's frame is read back before it is shown when it is the one to keep.
+        if (window && !o.screenshot.empty()) {
+          window->SetKeepFrame(o.screenshotFrame >= 0 ? frame + 1 == o.screenshotFrame
+                                                      : frames < 0 || frame + 1 == frames);
         }
         engine.Frame(dt);
         ++frame;

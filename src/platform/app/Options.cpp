@@ -87,6 +87,8 @@ bool Options::Parse(const std::vector<std::string>& args, Options& o, std::strin
       o.level = static_cast<int>(n);
     } else if (a == "--scene") {
       if (!value(o.scene)) return false;
+    } else if (a == "--renderer") {
+      if (!value(o.renderer)) return false;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
     } else if (a == "--geometry") {
@@ -96,6 +98,16 @@ bool Options::Parse(const std::vector<std::string>& args, Options& o, std::strin
         error = "option --geometry: '" + v + "' is not WIDTHxHEIGHT (64 to 16384 each)";
         return false;
       }
+    } else if (a == "--ads") {
+      if (!value(o.ads)) return false;
+      if (o.ads != "house" && o.ads != "auto" && o.ads != "none") {
+        error = "option --ads: '" + o.ads + "' is not house, auto or none";
+        return false;
+      }
+    } else if (a == "--remote-config") {
+      if (!value(o.remoteConfig)) return false;
+    } else if (a == "--offline") {
+      o.offline = true;
     } else if (a == "--version") {
       o.showVersion = true;
     } else if (a == "--help" || a == "-h") {
@@ -127,7 +139,16 @@ std::string Options::HelpText() {
   --screenshot FILE     write a PNG of the last frame (or of --at-frame N)
   --at-frame N          the frame --screenshot captures
   --fullscreen          start in fullscreen (F11 toggles)
+  --renderer NAME       SDL's render driver: software, opengl, ... (default: SDL's choice,
+                        or $SDL_RENDER_DRIVER)
   --geometry WxH        window size (default 1280x720)
+  --ads KIND            the ad network: house (our own ads with a countdown; the
+                        default in a window), auto (every ad is shown and earned at
+                        once; the default headless) or none (no ad ever fills)
+  --remote-config URL   fetch the remote configuration from URL (http://, https://
+                        or file://); default: STICKRUN_REMOTE_CONFIG_URL, else
+                        services.json in the data folder, else the shipped document
+  --offline             the device reports no internet connection
   --version             print the version
   --help                print this text
 )";

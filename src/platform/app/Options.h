@@ -21,9 +21,13 @@ struct Options {
   long long screenshotFrame = -1; // -1: after the last frame
   std::optional<int> level;
   bool fullscreen = false;
+  std::string renderer;           // SDL render driver ("software", "opengl", ...); "" = SDL's choice
   int width = 1280;
   int height = 720;
   std::string scene;              // start in this scene instead of "boot" (level design)
+  std::string ads;                // "house", "auto" or "none"; "" = house in a window, auto headless
+  std::string remoteConfig;       // the remote configuration address ("" = the settings' or the shipped one)
+  bool offline = false;           // the device reports no internet access
   bool showVersion = false;
   bool showHelp = false;
 

@@ -38,19 +38,17 @@ void DrawList::Clear() {
   _clip = -1;
 }
 
-bool DrawList::IsUprightQuad(const DrawVertex* v, float& x, float& y, float& w, float& h) {
+bool DrawList::IsUprightQuad(const DrawVertex* v, UprightQuad& out) {
   const DrawVertex& a = v[0];  // top-left
   const DrawVertex& b = v[1];  // top-right
   const DrawVertex& c = v[2];  // bottom-right
   const DrawVertex& d = v[5];  // bottom-left
   if (a.y != b.y || c.y != d.y || a.x != d.x || b.x != c.x) return false;
-  if (a.u != 0.0f || a.v != 0.0f || c.u != 1.0f || c.v != 1.0f) return false;
+  if (v[3].x != a.x || v[3].y != a.y || v[4].x != c.x || v[4].y != c.y) return false;
+  if (a.v != b.v || c.v != d.v || a.u != d.u || b.u != c.u || !(a.u < b.u) || !(a.v < c.v)) return false;
   for (int k = 1; k < 6; ++k) {
     if (v[k].r != a.r || v[k].g != a.g || v[k].b != a.b || v[k].a != a.a) return false;
   }
-  x = a.x;
-  y = a.y;
-  w = b.x - a.x;
-  h = c.y - a.y;
-  return w > 0.0f && h > 0.0f;
+  out = {a.x, a.y, b.x - a.x, c.y - a.y, a.u, a.v, b.u, c.v};
+  return out.w > 0.0f && out.h > 0.0f;
 }

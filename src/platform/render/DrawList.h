@@ -24,6 +24,12 @@ struct PixelRect {
   bool operator==(const PixelRect&) const = default;
 };
 
+// An upright textured quad: its raster rectangle and the part of the texture it shows (0..1).
+struct UprightQuad {
+  float x = 0, y = 0, w = 0, h = 0;
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
 // A run of triangles sharing a sort key, a texture (null: plain colour) and a clip.
 struct DrawCommand {
   int layer = 0;
@@ -59,10 +65,10 @@ class DrawList {
   void Sort();
   void Clear();
 
-  // Whether six vertices from `v` are a quad as DrawText makes them (corners 0 1 2, 0 2 3)
-  // standing upright, showing the whole texture in one colour; gives its raster rectangle.
-  // Backends copy such quads as blocks, which maps texels exactly.
-  static bool IsUprightQuad(const DrawVertex* v, float& x, float& y, float& w, float& h);
+  // Whether six vertices from `v` are a quad as DrawText and DrawPicture make them (corners
+  // 0 1 2, 0 2 3) standing upright, unmirrored, in one colour; gives its raster rectangle and
+  // texture part. Backends copy such quads as blocks, which maps texels exactly.
+  static bool IsUprightQuad(const DrawVertex* v, UprightQuad& out);
   bool empty() const { return _commands.empty(); }
   const std::vector<DrawVertex>& vertices() const { return _vertices; }
   const std::vector<DrawCommand>& commands() const { return _commands; }

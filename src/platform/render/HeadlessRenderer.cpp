@@ -8,13 +8,36 @@
 
 #include "core/Log.h"
 
-HeadlessRenderer::HeadlessRenderer(int width, int height) : _text(std::make_unique<TextCache>(nullptr)) {
+HeadlessRenderer::HeadlessRenderer(int width, int height)
+    : _text(std::make_unique<TextCache>(nullptr)), _pages(std::make_unique<Pages>()) {
   Create(width, height);
+  UsePictureAtlas(*_pages);
 }
 
 HeadlessRenderer::~HeadlessRenderer() {
+  ReleasePictureAtlas();
   _text.reset();
   Release();
+}
+
+const void* HeadlessRenderer::Pages::CreatePage(int size) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (s) SDL_FillRect(s, nullptr, 0);
+  return s;
+}
+
+void HeadlessRenderer::Pages::DestroyPage(const void* page) {
+  SDL_FreeSurface(static_cast<SDL_Surface*>(const_cast<void*>(page)));
+}
+
+void HeadlessRenderer::Pages::UploadToPage(const void* page, const PixelRect& where, const PixelBuffer& pixels) {
+  const PixelBuffer dst = BufferOf(static_cast<SDL_Surface*>(const_cast<void*>(page)));
+  const int w = std::min(where.w, pixels.width);
+  for (int y = 0; y < std::min(where.h, pixels.height); ++y) {
+    if (where.y + y < 0 || where.y + y >= dst.height) continue;
+    std::copy_n(pixels.pixels + static_cast<ptrdiff_t>(y) * pixels.pitch, w,
+                dst.pixels + static_cast<ptrdiff_t>(where.y + y) * dst.pitch + where.x);
+  }
 }
 
 void HeadlessRenderer::Release() {
@@ -40,6 +63,15 @@ bool HeadlessRenderer::Create(int width, int height) {
 }
 
 bool HeadlessRenderer::Resize(int width, int height) { return Create(width, height); }
+
+namespace {
+// Whether the quad shows its texture part texel for texel.
+bool SameScale(const UprightQuad& u, const PixelBuffer& image) {
+  const float tw = (u.u1 - u.u0) * static_cast<float>(image.width);
+  const float th = (u.v1 - u.v0) * static_cast<float>(image.height);
+  return std::fabs(tw - u.w) < 0.5f && std::fabs(th - u.h) < 0.5f;
+}
+}  // namespace
 
 PixelBuffer HeadlessRenderer::BufferOf(SDL_Surface* s) {
   if (!s) return {};
@@ -72,12 +104,19 @@ void HeadlessRenderer::Submit(const DrawList& list) {
       CountSubmit(c.count / 3);
       continue;
     }
-    // Text images: upright quads are copied as blocks, others drawn as textured triangles.
+    // Text and picture rasters: quads upright at the texture's own scale are copied as blocks,
+    // others drawn as textured triangles.
     const PixelBuffer image = BufferOf(static_cast<SDL_Surface*>(const_cast<void*>(c.texture)));
     for (uint32_t q = 0; q + 5 < c.count; q += 6) {
-      float x = 0, y = 0, w = 0, h = 0;
-      if (DrawList::IsUprightQuad(v + q, x, y, w, h)) {
-        SoftwareRasterizer::BlitTinted(dst, image, static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)),
+      UprightQuad u;
+      if (DrawList::IsUprightQuad(v + q, u) && SameScale(u, image)) {
+        const int x0 = static_cast<int>(std::lround(u.u0 * static_cast<float>(image.width)));
+        const int y0 = static_cast<int>(std::lround(u.v0 * static_cast<float>(image.height)));
+        const int x1 = static_cast<int>(std::lround(u.u1 * static_cast<float>(image.width)));
+        const int y1 = static_cast<int>(std::lround(u.v1 * static_cast<float>(image.height)));
+        const PixelBuffer part{image.pixels + static_cast<ptrdiff_t>(y0) * image.pitch + x0, x1 - x0, y1 - y0,
+                               image.pitch};
+        SoftwareRasterizer::BlitTinted(dst, part, static_cast<int>(std::floor(u.x)), static_cast<int>(std::floor(u.y)),
                                        v[q].r, v[q].g, v[q].b, v[q].a, clip);
       } else {
         SoftwareRasterizer::DrawTexturedTriangles(dst, image, v + q, nullptr, 6, clip, false);

@@ -50,10 +50,18 @@ class HeadlessRenderer final : public Renderer {
   void Release();
   static PixelBuffer BufferOf(SDL_Surface* s);
 
+  // Picture raster pages: images like the text cache's.
+  struct Pages final : PictureAtlas::Backend {
+    const void* CreatePage(int size) override;
+    void DestroyPage(const void* page) override;
+    void UploadToPage(const void* page, const PixelRect& where, const PixelBuffer& pixels) override;
+  };
+
   SDL_Surface* _surface = nullptr;
   SDL_Surface* _capture = nullptr;
   SDL_Surface* _target = nullptr;  // _surface, or _capture while capturing
   std::unique_ptr<TextCache> _text;
+  std::unique_ptr<Pages> _pages;
   int _width = 0;
   int _height = 0;
 };

@@ -7,6 +7,8 @@
 #include "core/Affine2.h"
 #include "core/Rect.h"
 
+class Picture;
+
 // Horizontal placement of text relative to its anchor point.
 enum class TextAlign { Left, Center, Right };
 // How thick polylines turn corners and end.
@@ -50,6 +52,11 @@ class Painter {
                         TextAlign align = TextAlign::Left, bool bold = false);
   // Width and height of DrawText's box in the current units. The default estimates.
   virtual Vector2 MeasureText(std::string_view text, float size, bool bold = false);
+
+  // Draws `picture` in the current units, colours multiplied by `tint`, from a cached raster.
+  // False when this painter keeps no rasters (the default) or cannot use one now: the caller
+  // then paints the picture's shapes itself.
+  virtual bool DrawPicture(const Picture& /*picture*/, Color /*tint*/) { return false; }
 
   // A transform applied before the current ones (local → parent units), nested by a stack.
   virtual void PushTransform(const Affine2& /*localToParent*/) {}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/Picture.h"
 #include "render/Tessellator.h"
 
 namespace {
@@ -37,6 +38,7 @@ void Renderer::BeginFrame() {
   _stack.clear();
   _clips.clear();
   _stats = {};
+  if (_pictures) _pictures->NextFrame();
   SetView(View::Screen(outputSize()));
 }
 
@@ -241,4 +243,51 @@ void Renderer::DrawText(std::string_view text, Vector2 position, float size, Col
       v[k].v = uv[order[k]][1];
     }
   }
+}
+
+bool Renderer::DrawPicture(const Picture& picture, Color tint) {
+  if (!_pictures) return false;
+  if (tint.a <= 0.0f) return true;
+  const Affine2& m = _current;
+  const float sx = std::hypot(m.a, m.b);
+  const float sy = std::hypot(m.c, m.d);
+  const PictureAtlas::Entry* e = _pictures->Get(picture, std::max(sx, sy));
+  if (!e) return false;
+  if (e->empty) return true;
+  const float k = e->pixelsPerUnit;
+  const float w = static_cast<float>(e->rect.w) / k;
+  const float h = static_cast<float>(e->rect.h) / k;
+  Vector2 q[4] = {m.Apply(e->origin), m.Apply(e->origin + Vector2{w, 0}), m.Apply(e->origin + Vector2{w, -h}),
+                  m.Apply(e->origin + Vector2{0, -h})};
+  // Upright at the raster's own scale: whole pixels, so backends copy it texel for texel.
+  const bool upright = std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f && m.a > 0.0f && m.d < 0.0f;
+  if (upright && std::fabs(m.a - k) <= 0.002f * k && std::fabs(-m.d - k) <= 0.002f * k) {
+    const float x0 = std::floor(q[0].x - _pixelBias + 0.5f) + _pixelBias;
+    const float y0 = std::floor(q[0].y - _pixelBias + 0.5f) + _pixelBias;
+    const float rw = static_cast<float>(e->rect.w);
+    const float rh = static_cast<float>(e->rect.h);
+    q[0] = {x0, y0};
+    q[1] = {x0 + rw, y0};
+    q[2] = {x0 + rw, y0 + rh};
+    q[3] = {x0, y0 + rh};
+  }
+  const float page = static_cast<float>(_pictures->pageSize());
+  const float u0 = static_cast<float>(e->rect.x) / page;
+  const float v0 = static_cast<float>(e->rect.y) / page;
+  const float u1 = static_cast<float>(e->rect.x + e->rect.w) / page;
+  const float v1 = static_cast<float>(e->rect.y + e->rect.h) / page;
+  const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+  const int order[6] = {0, 1, 2, 0, 2, 3};
+  DrawVertex proto;
+  SetColor(proto, tint);
+  DrawVertex* v = _list.Append(6, e->page);
+  for (int i = 0; i < 6; ++i) {
+    v[i] = proto;
+    v[i].x = q[order[i]].x;
+    v[i].y = q[order[i]].y;
+    v[i].u = uv[order[i]][0];
+    v[i].v = uv[order[i]][1];
+  }
+  ++_stats.pictures;
+  return true;
 }

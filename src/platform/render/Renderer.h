@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "render/DrawList.h"
 #include "render/Painter.h"
+#include "render/PictureAtlas.h"
 #include "render/View.h"
 #include "render/WarpMesh.h"
 
@@ -77,6 +79,7 @@ class Renderer : public Painter {
   void FillTriangles(std::span<const Vector2> points, std::span<const Color> colors) override;
   void DrawText(std::string_view text, Vector2 position, float size, Color color, TextAlign align = TextAlign::Left,
                 bool bold = false) override;
+  bool DrawPicture(const Picture& picture, Color tint) override;
   Vector2 MeasureText(std::string_view text, float size, bool bold = false) override;
   void PushTransform(const Affine2& localToParent) override;
   void PopTransform() override;
@@ -89,8 +92,11 @@ class Renderer : public Painter {
     uint64_t triangles = 0;
     uint64_t submits = 0;  // batches handed to the backend
     uint64_t texts = 0;
+    uint64_t pictures = 0;  // pictures drawn from rasters
   };
   const Stats& stats() const { return _stats; }
+  // The picture rasters, or null when the backend keeps none.
+  const PictureAtlas* pictureAtlas() const { return _pictures.get(); }
 
  protected:
   // A rasterised line of text: an opaque texture owned by the backend, its size in pixels.
@@ -113,6 +119,10 @@ class Renderer : public Painter {
     UpdateCurrent();
   }
   float pixelBias() const { return _pixelBias; }
+  // Backends that can hold textures keep picture rasters through `backend`; Release drops
+  // them (before the backend's textures go away).
+  void UsePictureAtlas(PictureAtlas::Backend& backend) { _pictures = std::make_unique<PictureAtlas>(backend); }
+  void ReleasePictureAtlas() { _pictures.reset(); }
   void CountSubmit(uint64_t triangles) {
     _stats.triangles += triangles;
     ++_stats.submits;
@@ -125,6 +135,7 @@ class Renderer : public Painter {
   int TextPixelHeight(float size) const;
 
   DrawList _list;
+  std::unique_ptr<PictureAtlas> _pictures;
   View _view;
   std::vector<Affine2> _stack;  // cumulative local-to-view transforms
   Affine2 _current{};           // local units → pixels

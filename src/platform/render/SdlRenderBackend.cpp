@@ -28,10 +28,14 @@ void SdlRenderBackend::Attach(SDL_Renderer* renderer) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SetPixelBias(driverName() == "software" ? 0.5f : 0.0f);
     _text = std::make_unique<TextCache>(_renderer);
+    _pages.renderer = _renderer;
+    UsePictureAtlas(_pages);
   }
 }
 
 void SdlRenderBackend::Detach() {
+  ReleasePictureAtlas();
+  _pages.renderer = nullptr;
   _text.reset();
   if (_capture) SDL_DestroyTexture(_capture);
   _capture = nullptr;
@@ -49,6 +53,13 @@ std::string SdlRenderBackend::driverName() const {
 void SdlRenderBackend::BeginFrame() {
   Renderer::BeginFrame();
   _capturing = false;
+  // The offscreen frame lives only while a transition captures frames.
+  if (_capture && !_capturedLastFrame) {
+    SDL_DestroyTexture(_capture);
+    _capture = nullptr;
+    _captureW = _captureH = 0;
+  }
+  _capturedLastFrame = false;
   if (_text) _text->NextFrame();
   if (_renderer) {
     SDL_SetRenderTarget(_renderer, outputTarget());
@@ -96,23 +107,34 @@ void SdlRenderBackend::Submit(const DrawList& list) {
     }
     SDL_Texture* tex = static_cast<SDL_Texture*>(const_cast<void*>(texture));
     if (tex && _indices.size() % 6 == 0) {
-      // Text: upright quads are copied as blocks, the rest drawn as triangles.
+      // Text and picture rasters: upright quads are copied as blocks, the rest drawn as triangles.
       bool allCopied = true;
       for (size_t q = 0; q < _indices.size() && allCopied; q += 6) {
         const int first = _indices[q];
         for (int k = 1; k < 6; ++k) allCopied = allCopied && _indices[q + k] == first + k;
       }
       if (allCopied) {
+        int tw = 0;
+        int th = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
         for (size_t q = 0; q < _indices.size(); q += 6) {
           const DrawVertex* v = verts.data() + _indices[q];
-          SDL_FRect dst;
-          if (DrawList::IsUprightQuad(v, dst.x, dst.y, dst.w, dst.h)) {
+          UprightQuad u;
+          if (DrawList::IsUprightQuad(v, u)) {
             SDL_SetTextureColorMod(tex, v->r, v->g, v->b);
             SDL_SetTextureAlphaMod(tex, v->a);
-            // Whole pixels: the software renderer would cut the bias off anyway.
-            const SDL_Rect r{static_cast<int>(std::floor(dst.x)), static_cast<int>(std::floor(dst.y)),
-                             static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))};
-            SDL_RenderCopy(_renderer, tex, nullptr, &r);
+            const int sx0 = static_cast<int>(std::lround(u.u0 * static_cast<float>(tw)));
+            const int sy0 = static_cast<int>(std::lround(u.v0 * static_cast<float>(th)));
+            const SDL_Rect src{sx0, sy0, static_cast<int>(std::lround(u.u1 * static_cast<float>(tw))) - sx0,
+                               static_cast<int>(std::lround(u.v1 * static_cast<float>(th))) - sy0};
+            if (std::fabs(static_cast<float>(src.w) - u.w) < 0.5f && std::fabs(static_cast<float>(src.h) - u.h) < 0.5f) {
+              // Texel for texel, on whole pixels (the software renderer would cut the bias off anyway).
+              const SDL_Rect r{static_cast<int>(std::floor(u.x)), static_cast<int>(std::floor(u.y)), src.w, src.h};
+              SDL_RenderCopy(_renderer, tex, &src, &r);
+            } else {
+              const SDL_FRect r{u.x, u.y, u.w, u.h};
+              SDL_RenderCopyF(_renderer, tex, &src, &r);
+            }
           } else {
             SDL_SetTextureColorMod(tex, 255, 255, 255);
             SDL_SetTextureAlphaMod(tex, 255);
@@ -167,6 +189,7 @@ bool SdlRenderBackend::BeginCapture() {
   if (!EnsureCaptureTexture()) return false;
   if (SDL_SetRenderTarget(_renderer, _capture) != 0) return false;
   _capturing = true;
+  _capturedLastFrame = true;
   return true;
 }
 
@@ -230,4 +253,28 @@ bool SdlRenderBackend::SaveScreenshot(const std::string& path) {
     return false;
   }
   return true;
+}
+
+const void* SdlRenderBackend::Pages::CreatePage(int size) {
+  if (!renderer) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
+  if (!t) {
+    Log::Warning(std::string("render: no texture for picture rasters: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  // Start transparent, so texels between rasters never show.
+  std::vector<uint32_t> clear(static_cast<size_t>(size) * static_cast<size_t>(size), 0u);
+  SDL_UpdateTexture(t, nullptr, clear.data(), size * 4);
+  return t;
+}
+
+void SdlRenderBackend::Pages::DestroyPage(const void* page) {
+  SDL_DestroyTexture(static_cast<SDL_Texture*>(const_cast<void*>(page)));
+}
+
+void SdlRenderBackend::Pages::UploadToPage(const void* page, const PixelRect& where, const PixelBuffer& pixels) {
+  const SDL_Rect r{where.x, where.y, where.w, where.h};
+  SDL_UpdateTexture(static_cast<SDL_Texture*>(const_cast<void*>(page)), &r, pixels.pixels, pixels.pitch * 4);
 }

@@ -34,8 +34,8 @@ class SdlRenderBackend : public Renderer {
   void Attach(SDL_Renderer* renderer);
   // Releases textures, the text cache and the SDL renderer (before the output goes away).
   void Detach();
-  // Where the finished frame is drawn: null for the renderer's own output, or a texture the
-  // subclass copies to a window.
+  // Where the finished frame is drawn: null for the renderer's own output (a window's back
+  // buffer).
   virtual SDL_Texture* outputTarget() const { return nullptr; }
 
   void Submit(const DrawList& list) override;
@@ -45,12 +45,22 @@ class SdlRenderBackend : public Renderer {
  private:
   bool EnsureCaptureTexture();
 
+  // Picture raster pages: static textures of the SDL renderer.
+  struct Pages final : PictureAtlas::Backend {
+    SDL_Renderer* renderer = nullptr;
+    const void* CreatePage(int size) override;
+    void DestroyPage(const void* page) override;
+    void UploadToPage(const void* page, const PixelRect& where, const PixelBuffer& pixels) override;
+  };
+
   SDL_Renderer* _renderer = nullptr;
   std::unique_ptr<TextCache> _text;
+  Pages _pages;
   SDL_Texture* _capture = nullptr;
   int _captureW = 0;
   int _captureH = 0;
   std::vector<int> _indices;
   std::vector<DrawVertex> _warped;
   bool _captureFailedLogged = false;
+  bool _capturedLastFrame = false;
 };

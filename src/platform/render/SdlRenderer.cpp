@@ -31,6 +31,14 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const WindowOptions& options, s
     }
     r->_startedVideo = true;
   }
+  std::string driver = options.renderer;
+  if (driver.empty()) {
+    if (const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER)) driver = hint;
+  }
+  const bool software = driver == "software";
+  if (!options.renderer.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.renderer.c_str());
+  // SDL would otherwise back a software window with an OpenGL texture (and load OpenGL).
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (options.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -43,7 +51,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const WindowOptions& options, s
   SDL_SetWindowMinimumSize(r->_window, 160, 90);
   // A hardware renderer when there is one, else SDL's software one on the window.
   const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-  SDL_Renderer* sdl = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
+  SDL_Renderer* sdl = software ? SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_SOFTWARE | vsync)
+                               : SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_ACCELERATED | vsync);
   if (!sdl) sdl = SDL_CreateRenderer(r->_window, -1, vsync);
   if (!sdl) sdl = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_SOFTWARE);
   if (!sdl) {
@@ -58,8 +67,6 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const WindowOptions& options, s
 
 SdlRenderer::~SdlRenderer() {
   SDL_DelEventWatch(&SdlRenderer::WatchEvent, this);
-  if (_frame) SDL_DestroyTexture(_frame);
-  _frame = nullptr;
   Detach();
   if (_window) SDL_DestroyWindow(_window);
   if (_startedVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -111,35 +118,27 @@ float SdlRenderer::pixelScale() const {
   return ww > 0 ? static_cast<float>(width()) / static_cast<float>(ww) : 1.0f;
 }
 
-void SdlRenderer::EnsureFrameTexture() {
-  if (_frameUnsupported) return;
-  const int w = width();
-  const int h = height();
-  if (_frame && _frameW == w && _frameH == h) return;
-  if (_frame) SDL_DestroyTexture(_frame);
-  _frame = SDL_CreateTexture(sdlRenderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-  _frameW = w;
-  _frameH = h;
-  if (!_frame) {
-    // Draw straight to the window; screenshots then read the frame before it is shown.
-    _frameUnsupported = true;
-    Log::Warning(std::string("render: no frame texture, drawing to the window directly: ") + SDL_GetError());
-  }
-}
-
 void SdlRenderer::BeginFrame() {
   if (_toggleRequested.exchange(false)) ToggleFullscreen();
-  if (sdlRenderer()) EnsureFrameTexture();
+  _inFrame = true;
+  _hasKept = false;
   SdlRenderBackend::BeginFrame();
 }
 
 void SdlRenderer::EndFrame() {
   SDL_Renderer* r = sdlRenderer();
+  _inFrame = false;
   if (!r) return;
-  if (_frame) {
-    SDL_SetRenderTarget(r, nullptr);
-    SDL_RenderSetClipRect(r, nullptr);
-    SDL_RenderCopy(r, _frame, nullptr, nullptr);
-  }
+  SDL_SetRenderTarget(r, nullptr);
+  SDL_RenderSetClipRect(r, nullptr);
+  if (_keepFrame) _hasKept = SdlRenderBackend::ReadPixels(_kept);
   SDL_RenderPresent(r);
+}
+
+bool SdlRenderer::ReadPixels(Image& out) {
+  if (!_inFrame && _hasKept) {
+    out = _kept;
+    return true;
+  }
+  return SdlRenderBackend::ReadPixels(out);
 }

@@ -115,6 +115,12 @@ void Sprite::Draw(Painter& painter, const SpriteLibrary& library, Color tint, bo
   if (tint.a <= 0.0f) return;
   const bool flipped = flipX || flipY;
   if (flipped) painter.PushTransform(Affine2::Scale({flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f}));
+  _picture.sprite = this;
+  _picture.library = &library;
+  if (painter.DrawPicture(_picture, tint)) {
+    if (flipped) painter.PopTransform();
+    return;
+  }
   const float upp = painter.unitsPerPixel();
   const SpriteMesh& mesh = MeshFor(upp > 0.0f ? 1.0f / upp : 100.0f, library);
   if (tint == Color::white()) {
@@ -126,6 +132,12 @@ void Sprite::Draw(Painter& painter, const SpriteLibrary& library, Color tint, bo
     painter.FillTriangles(mesh.points, tinted);
   }
   if (flipped) painter.PopTransform();
+}
+
+void Sprite::MeshPicture::PaintPicture(Painter& painter) const {
+  const float upp = painter.unitsPerPixel();
+  const SpriteMesh& mesh = sprite->MeshFor(upp > 0.0f ? 1.0f / upp : 100.0f, *library);
+  painter.FillTriangles(mesh.points, mesh.colors);
 }
 
 const SpriteMesh& Sprite::MeshFor(float pixelsPerUnit, const SpriteLibrary& library) const {

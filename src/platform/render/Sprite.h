@@ -8,6 +8,7 @@
 #include "core/Vector2.h"
 #include "core/Affine2.h"
 #include "render/Painter.h"
+#include "render/Picture.h"
 #include "core/Rect.h"
 
 class SpriteLibrary;
@@ -75,6 +76,14 @@ class Sprite {
 
  private:
   void PaintShape(Painter& painter, const SpriteShape& s, const SpriteLibrary& library, int depth) const;
+
+  // The sprite as a picture (its meshes, so a raster shows what tessellation would).
+  struct MeshPicture final : Picture {
+    const Sprite* sprite = nullptr;
+    const SpriteLibrary* library = nullptr;
+    void PaintPicture(Painter& painter) const override;
+  };
+  mutable MeshPicture _picture;
 
   mutable std::array<std::unique_ptr<SpriteMesh>, kDetailLevels> _meshes;
   mutable bool _hasBounds = false;

@@ -36,6 +36,10 @@ void PlayerPrefs::SetString(const std::string& key, const std::string& value) { 
 
 bool PlayerPrefs::HasKey(const std::string& key) { return Current().HasKey(key); }
 
+void PlayerPrefs::BeginBatch() { Current().BeginBatch(); }
+
+void PlayerPrefs::EndBatch() { Current().EndBatch(); }
+
 void PlayerPrefs::ResetMemory() {
   SettingsStore& memory = Memory();
   for (const std::string& key : memory.Keys()) memory.DeleteKey(key);

@@ -21,6 +21,9 @@ class PlayerPrefs {
   static std::string GetString(const std::string& key, const std::string& def = "");
   static void SetString(const std::string& key, const std::string& value);
   static bool HasKey(const std::string& key);
+  // Writes between these commit together (see SettingsStore::BeginBatch); prefer StoreBatch.
+  static void BeginBatch();
+  static void EndBatch();
 
   // Empties the in-memory map (tests); a set store is not touched.
   static void ResetMemory();

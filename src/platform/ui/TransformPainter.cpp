@@ -42,6 +42,13 @@ void TransformPainter::DrawText(std::string_view text, Vector2 position, float s
   _inner.DrawText(text, _map.Apply(position), size * _map.ScaleFactor(), Tint(color), align, bold);
 }
 
+bool TransformPainter::DrawPicture(const Picture& picture, Color tint) {
+  _inner.PushTransform(_map);
+  const bool drawn = _inner.DrawPicture(picture, Tint(tint));
+  _inner.PopTransform();
+  return drawn;
+}
+
 Vector2 TransformPainter::MeasureText(std::string_view text, float size, bool bold) {
   const float s = _map.ScaleFactor();
   if (s < 1e-6f) return {};

@@ -21,6 +21,8 @@ class TransformPainter final : public Painter {
   void FillTriangles(std::span<const Vector2> points, std::span<const Color> colors) override;
   void DrawText(std::string_view text, Vector2 position, float size, Color color, TextAlign align = TextAlign::Left,
                 bool bold = false) override;
+  // Through the inner painter with this map pushed on it.
+  bool DrawPicture(const Picture& picture, Color tint) override;
   Vector2 MeasureText(std::string_view text, float size, bool bold = false) override;
   void PushTransform(const Affine2& localToParent) override;
   void PopTransform() override;
