@@ -36,6 +36,7 @@ constexpr float kCurtainGone = 1.0f;
 
 GameController::~GameController() {
   if (_instance == this) _instance = nullptr;
+  ILevelGuide::ClearCurrent(this);
   if (IGameHost::Instance() == this) IGameHost::SetInstance(nullptr);
 }
 
@@ -93,6 +94,7 @@ void GameController::DeclareFields(FieldVisitor& v) {
 
 void GameController::Awake() {
   _instance = this;
+  ILevelGuide::SetCurrent(this);
   IGameHost::SetInstance(this);
   GameObject::DontDestroyOnLoad(&gameObject());
   Application::SetTargetFrameRate(60);

@@ -13,6 +13,7 @@
 #include "game/RewardType.h"
 #include "game/SoundType.h"
 #include "meta/IGameHost.h"
+#include "world/base/ILevelGuide.h"
 
 class Animator;
 class Button;
@@ -25,7 +26,7 @@ class UIText;
 // number and the coin balance (saving both at once), shows guide messages and relays the
 // on-screen controls to the hero. Lives on the boot scene's root object and survives every
 // scene load. `Instance()` is null until that object is created.
-class GameController : public Component, public IGameHost {
+class GameController : public Component, public ILevelGuide, public IGameHost {
   COMPONENT(GameController)
  public:
   ~GameController() override;
@@ -44,7 +45,7 @@ class GameController : public Component, public IGameHost {
   // The hero's handlers; each call replaces the earlier ones.
   void OnSetEvent(std::function<void(float)> move, std::function<void()> stop, std::function<void()> jump);
   void OnControllMove(float axis);
-  void OnControllStop();
+  void OnControllStop() override;
   void OnClickJump();
   // The attack control (the sword): its handler comes from the hero like the other three.
   void OnSetAttack(std::function<void()> attack);
@@ -54,9 +55,9 @@ class GameController : public Component, public IGameHost {
   void OnShowLoading(std::function<void()> evt);
   void OnShowMenu();
   void OnChangeCoin(int vl);
-  void OnShowGuide(const std::string& txt, int type);
-  void OnHideGuide();
-  void OnShowAndHideGuide(const std::string& txt);
+  void OnShowGuide(const std::string& txt, int type) override;
+  void OnHideGuide() override;
+  void OnShowAndHideGuide(const std::string& txt) override;
   void OnClickGiveUp();
 
   // End of level and navigation.

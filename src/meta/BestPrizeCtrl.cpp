@@ -3,6 +3,7 @@
 #include "core/FieldVisitor.h"
 #include "core/GameObject.h"
 #include "meta/PrizeItem.h"
+#include "services/AdsManager.h"
 
 REGISTER_COMPONENT(BestPrizeCtrl);
 
@@ -35,7 +36,7 @@ void BestPrizeCtrl::OnEnable() {
                           .SetLink(item->gameObject()));
     item->OnInitGift();
   }
-  // The banner belongs to the ads manager (hidden there while this panel shows).
+  if (AdsManager* ads = AdsManager::Instance()) ads->OnHideBanner();
 }
 
 void BestPrizeCtrl::OnSwitchToAds() {

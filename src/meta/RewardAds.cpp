@@ -3,6 +3,8 @@
 #include <memory>
 #include <utility>
 
+#include "services/AdsManager.h"
+
 namespace {
 
 RewardAds::Backend& CurrentBackend() {
@@ -31,6 +33,10 @@ void RewardAds::Show(Callback onEarned, RewardType type, Callback onUnearned) {
     backend(std::move(earned), type, std::move(unearned));
     return;
   }
-  // No ad player in this build: the flow ends at once without a reward.
+  if (AdsManager* ads = AdsManager::Instance()) {
+    ads->OnShowReward(std::move(earned), type, std::move(unearned));
+    return;
+  }
+  // No ads manager: the flow ends at once without a reward.
   unearned();
 }

@@ -16,6 +16,6 @@ class RewardAds {
 
   static void Show(Callback onEarned, RewardType type, Callback onUnearned = {});
 
-  // Replaces the ad player (null: the ads manager of the build, if any).
+  // Replaces the ad player (empty: AdsManager::Instance(), skipped when there is none).
   static void SetBackend(Backend backend);
 };

@@ -13,12 +13,13 @@
 #include "game/EnumText.h"
 #include "game/SaveKeys.h"
 #include "meta/CheckNoticeReward.h"
+#include "meta/Fx.h"
 #include "meta/IGameHost.h"
 #include "meta/RewardAds.h"
 #include "meta/SoundManager.h"
 #include "physics/Rigidbody2D.h"
 #include "player/UIButton.h"
-#include "meta/Fx.h"
+#include "services/AdsManager.h"
 #include "ui/UIText.h"
 
 REGISTER_COMPONENT(RouletteCtrl);
@@ -124,7 +125,6 @@ float RouletteCtrl::WheelAngle() const {
 }
 
 void RouletteCtrl::Start() {
-  _started = true;
   if (_btnSpin) {
     Handle<RouletteCtrl> self(this);
     _btnSpin->onClick().AddListener([self] {
@@ -171,12 +171,13 @@ void RouletteCtrl::OnEnable() {
     _isSpining = false;
     SetExitInteractable(true);
   }
-  // The banner is the ads manager's; this build hides and shows it there once it exists.
+  if (AdsManager* ads = AdsManager::Instance()) ads->OnHideBanner();
 }
 
 void RouletteCtrl::OnDisable() {
   // Routines stop with the object: a spin in progress ends here without a payout.
   _routineRunning = false;
+  if (AdsManager* ads = AdsManager::Instance()) ads->OnShowBanner();
 }
 
 void RouletteCtrl::OnClickExit() {

@@ -97,7 +97,6 @@ class RouletteCtrl : public Component {
 
   bool _isSpining = false;
   bool _routineRunning = false;
-  bool _started = false;
   std::optional<DateTime> _nextFree;
   std::vector<HeroType> _heroReward;
   std::vector<PetTypes> _petReward;

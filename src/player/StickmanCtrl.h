@@ -14,6 +14,7 @@
 #include "game/State.h"
 #include "game/WallType.h"
 #include "world/base/IAttack.h"
+#include "world/base/IHeroControl.h"
 #include "world/base/IKnockDown.h"
 
 class BoxCollider2D;
@@ -41,7 +42,7 @@ struct Collision2D;
 //
 // Units: world units and seconds; forces in the physics engine's force units (a force acts
 // during one physics step). Scene references may be absent; each use is skipped then.
-class StickmanCtrl : public Component, public IAttack, public IKnockDown {
+class StickmanCtrl : public Component, public IAttack, public IKnockDown, public IHeroControl {
   COMPONENT(StickmanCtrl)
 
  public:
@@ -61,7 +62,7 @@ class StickmanCtrl : public Component, public IAttack, public IKnockDown {
   State MyState() const { return _state; }
   // Refused when `value` is the current state or the state is Finish; else remembers the
   // previous state and refreshes the animation.
-  void SetMyState(State value);
+  void SetMyState(State value) override;
   State prevState() const { return _prevState; }
 
   // ---- controls (registered with the game controller on the first frame) ----
@@ -115,7 +116,7 @@ class StickmanCtrl : public Component, public IAttack, public IKnockDown {
   // Back to the respawn point: kinematic and grown from scale 0 over 0.5 s, in Jump.
   void OnReset();
   // false: frozen for a scene (Finish, "Excited"); true: back to Idle (direct writes).
-  void OnActiveMe(bool active);
+  void OnActiveMe(bool active) override;
 
   // ---- animation (the state-to-animation table) ----
   void UpdateStateAnimation();

@@ -4,6 +4,7 @@
 
 #include "WorldFixture.h"
 #include "anim/Animator.h"
+#include "anim/AnimatorLibrary.h"
 #include "core/PrefabLibrary.h"
 #include "game/Keywords.h"
 #include "game/Layers.h"
@@ -15,6 +16,12 @@
 #include "world/base/BaseObstacle.h"
 #include "world/goals/CheckPointCtrl.h"
 #include "world/goals/CoinCollect.h"
+#include "world/goals/FinishBox.h"
+#include "world/goals/ImprisionCtrl.h"
+#include "world/goals/TreasureCtrl.h"
+#include "world/mechanisms/FanCtrl.h"
+#include "world/mechanisms/StandCtrl.h"
+#include "world/mechanisms/SwitchCtrl.h"
 #include "world/mechanisms/DoorTargetCtrl.h"
 #include "world/platforms/BreakPlatformCtrl.h"
 #include "world/platforms/BrickBreakCtrl.h"
@@ -119,6 +126,15 @@ const PrefabCase kPrefabs[] = {
     {"Spring", "Untagged", 0, "", true, Has<SpingCtrl>, ""},
     {"SlideStep", "Item", Layers::kObstacle, "", false, Plain, "Handle"},
     {"TeleportPair", "Untagged", 0, "", true, Has<TeleportCtrl>, "GateA"},
+    // Machines and goals.
+    {"Lever", "Untagged", Layers::kObstacle, "", true, Has<SwitchCtrl>, ""},
+    {"PressurePlate", "Untagged", 0, "", true, Has<StandCtrl>, ""},
+    {"SlidingDoor", "Ground", Layers::kGround, "", false, Plain, "Leaf"},
+    {"Fan", "Ground", Layers::kGround, "", false, Has<FanCtrl>, ""},
+    {"TreasureChest", "Item", Layers::kObstacle, "", true, Has<TreasureCtrl>, ""},
+    {"FinishBox", "Finish", 0, "", true, Has<FinishBox>, ""},
+    {"CageImprision", "Finish", 0, "Imprision", true, Has<ImprisionCtrl>, ""},
+    {"BossReward", "Item", Layers::kObstacle, "", false, Has<TreasureCtrl>, "Treasure"},
 };
 
 // Every sprite named in the tree exists and every animator found its controller.
@@ -128,7 +144,10 @@ void CheckLooks(const GameObject& root, const std::string& prefab) {
         << prefab << ": " << r->gameObject().path() << " draws an unknown sprite '" << r->sprite() << "'";
   }
   for (Animator* a : root.GetComponentsInChildren<Animator>(true)) {
-    EXPECT_NE(a->controller(), nullptr) << prefab << ": " << a->gameObject().path() << " has no controller";
+    // A hidden animator has not loaded its controller yet: the name it will load must exist.
+    const bool found = a->gameObject().activeInHierarchy() ? a->controller() != nullptr
+                                                           : AnimatorLibrary::Get(a->controllerName()) != nullptr;
+    EXPECT_TRUE(found) << prefab << ": " << a->gameObject().path() << " has no controller";
   }
 }
 

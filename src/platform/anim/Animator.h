@@ -58,6 +58,8 @@ class Animator final : public Component {
   // Replaces the controller (null: none) and starts its default state.
   void SetController(std::shared_ptr<const AnimatorController> controller);
   const AnimatorController* controller() const { return _controller.get(); }
+  // The controller named in the scene data ("" when none).
+  const std::string& controllerName() const { return _controllerName; }
 
   // Advances by `deltaSeconds` (already on the animator's clock; its speed still applies),
   // takes a due transition and applies the current state's values and events.
