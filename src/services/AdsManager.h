@@ -5,6 +5,7 @@
 #include "core/Component.h"
 #include "core/ComponentRegistry.h"
 #include "core/DateTime.h"
+#include "core/Routine.h"
 #include "game/RewardType.h"
 #include "sdk/AdTypes.h"
 
@@ -75,6 +76,9 @@ class AdsManager : public Component {
   // Ends the pending request's flow without a reward (runs its `onUnearned`, if any).
   void EndUnearned();
   void RequestReward(std::function<void()> callback, RewardType type);
+  // The launch report: one form post of the package and device identifiers to the analytics
+  // endpoint (ServicesSettings::analyticsEndpoint); none set: no request and one info line.
+  Routine IELaunchReport();
 
   static inline AdsManager* _instance = nullptr;
 

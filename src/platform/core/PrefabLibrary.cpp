@@ -30,8 +30,8 @@ std::set<std::string>& Loading() {
   return loading;
 }
 bool ValidName(const std::string& name) {
-  // Prefab names are file names inside the prefab folder, optionally in sub-folders joined by
-  // '/' ("ui/ShopPanel"); nothing can lead outside it.
+  // Prefab names are file names inside the prefab folder, in sub-folders by "/" ("ui/Shop"):
+  // no empty part, no "..", no absolute path.
   if (name.empty() || name.find("..") != std::string::npos) return false;
   if (name.front() == '/' || name.back() == '/' || name.find("//") != std::string::npos) return false;
   for (char c : name) {
