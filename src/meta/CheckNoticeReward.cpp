@@ -3,7 +3,7 @@
 #include "core/FieldVisitor.h"
 #include "core/GameObject.h"
 #include "core/LocalClock.h"
-#include "game/SaveKeys.h"
+#include "vocab/SaveKeys.h"
 #include "meta/DailybonusCtrl.h"
 
 REGISTER_COMPONENT(CheckNoticeReward);

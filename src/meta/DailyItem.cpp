@@ -2,12 +2,12 @@
 
 #include "core/FieldVisitor.h"
 #include "core/GameObject.h"
-#include "game/HeroType.h"
-#include "game/PetTypes.h"
-#include "game/SaveKeys.h"
+#include "vocab/HeroType.h"
+#include "vocab/PetTypes.h"
+#include "vocab/SaveKeys.h"
 #include "meta/IGameHost.h"
 #include "meta/SoundManager.h"
-#include "player/UIButton.h"
+#include "widgets/UIButton.h"
 #include "services/Analytics.h"
 
 REGISTER_COMPONENT(DailyItem);

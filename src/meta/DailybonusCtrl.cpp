@@ -4,7 +4,7 @@
 #include "core/FieldVisitor.h"
 #include "core/GameObject.h"
 #include "core/LocalClock.h"
-#include "game/SaveKeys.h"
+#include "vocab/SaveKeys.h"
 #include "meta/DailyItem.h"
 #include "services/Analytics.h"
 

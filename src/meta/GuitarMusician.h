@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/SaveKeys.h"
+#include "vocab/SaveKeys.h"
 #include "meta/BandMusician.h"
 
 // A guitarist: locked, or playing after one rewarded ad (saved at once).

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/SaveKeys.h"
+#include "vocab/SaveKeys.h"
 #include "meta/BandMusician.h"
 
 // A musician unlocked in five paid steps (the pianist, the drummer): each step costs what its

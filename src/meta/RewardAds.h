@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "game/RewardType.h"
+#include "vocab/RewardType.h"
 
 // The reward screens' one door to rewarded ads. `onEarned` runs once, only when the player
 // earns the reward; `onUnearned` runs once when the ad flow ends without a reward (no manager,

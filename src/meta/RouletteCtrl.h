@@ -8,8 +8,8 @@
 #include "core/DateTime.h"
 #include "core/Handle.h"
 #include "core/Routine.h"
-#include "game/HeroType.h"
-#include "game/PetTypes.h"
+#include "vocab/HeroType.h"
+#include "vocab/PetTypes.h"
 
 class Animator;
 class CheckNoticeReward;

@@ -7,7 +7,8 @@
 #include "core/FieldVisitor.h"
 #include "core/GameObject.h"
 #include "core/Time.h"
-#include "game/SaveKeys.h"
+#include "vocab/SaveKeys.h"
+#include "widgets/UIButton.h"
 
 REGISTER_COMPONENT(SoundManager);
 
@@ -32,6 +33,11 @@ void SoundManager::DeclareFields(FieldVisitor& v) {
 
 void SoundManager::Awake() {
   _instance = this;
+  // The game's buttons sit below the sound manager and click through this hook; it reads the
+  // current manager, so it stays safe once this one is gone.
+  UIButton::SetClickSound([] {
+    if (SoundManager* sound = SoundManager::Instance()) sound->OnPlaySound(SoundType::Click);
+  });
   _audioSource.Reset(gameObject().GetComponent<AudioSource>());
   GameObject::DontDestroyOnLoad(&gameObject());
 }

@@ -4,10 +4,10 @@
 #include "core/FieldVisitor.h"
 #include "core/GameObject.h"
 #include "core/Time.h"
-#include "game/SaveKeys.h"
+#include "vocab/SaveKeys.h"
 #include "meta/BandMusician.h"
 #include "meta/SoundManager.h"
-#include "player/UIButton.h"
+#include "widgets/UIButton.h"
 #include "ui/Slider.h"
 
 REGISTER_COMPONENT(UpgradeCtrl);

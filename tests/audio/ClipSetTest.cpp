@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ClipFiles.h"
-#include "game/SoundType.h"
+#include "vocab/SoundType.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "anim/Animator.h"
 #include "anim/SkeletonAnimation.h"
 #include "audio/Audio.h"
-#include "game/SaveKeys.h"
+#include "vocab/SaveKeys.h"
 #include "meta/ColliderButton.h"
 #include "meta/RedUpgrade.h"
 #include "meta/SoundManager.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "RewardFixture.h"
-#include "game/SaveKeys.h"
+#include "vocab/SaveKeys.h"
 #include "meta/DailyItem.h"
 #include "meta/DailybonusCtrl.h"
 #include "store/PlayerPrefs.h"

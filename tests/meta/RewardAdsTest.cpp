@@ -4,7 +4,7 @@
 #include <string>
 
 #include "RewardFixture.h"
-#include "game/SaveKeys.h"
+#include "vocab/SaveKeys.h"
 #include "meta/RouletteCtrl.h"
 #include "sdk/AdNetwork.h"
 #include "sdk/ScriptedAdNetwork.h"

@@ -1,4 +1,5 @@
 #include "PrefabLibrary.h"
+#include "core/JsonText.h"
 
 #include <map>
 #include <memory>
@@ -60,10 +61,14 @@ const json* PrefabLibrary::Data(const std::string& name, std::string& error) {
       e.error = "prefab '" + name + "' not found (" + err + ")";
     } else {
       try {
-        json raw = json::parse(text);
+        std::string parseError;
+        const std::optional<json> parsed = JsonText::Parse(text, parseError);
+        const json raw = parsed ? *parsed : json();
         SceneBuild build;
         build.source = path;
-        if (!raw.is_object()) {
+        if (!parsed) {
+          e.error = path + ": " + parseError;
+        } else if (!raw.is_object()) {
           e.error = path + ": expected an object";
         } else {
           const bool named = raw.contains("name") && raw["name"].is_string();
