@@ -128,7 +128,7 @@ TEST(ClipSet, EveryRecipeIsAKnownClipAndEveryClipHasARecipe) {
 // parts started together stay together.
 TEST(ClipSet, BandSectionsAreStereoAndOneSectionLong) {
   for (const std::string& name : BandClipNames()) {
-    const AudioBuffer clip = ReadBuiltClip(name);
+    const AudioBuffer clip = RenderedClip(name);
     ASSERT_FALSE(clip.empty()) << name;
     EXPECT_EQ(clip.channels(), 2) << name;
     EXPECT_GE(clip.durationSeconds(), 10.0) << name;
