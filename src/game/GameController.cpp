@@ -40,9 +40,9 @@ constexpr float kCurtainGone = 1.0f;
 
 GameController::~GameController() {
   if (_instance == this) _instance = nullptr;
+  if (ICollectionHost::Instance() == this) ICollectionHost::SetInstance(nullptr);
   StopBeingCurrent();
   ILevelGuide::ClearCurrent(this);
-  if (IGameHost::Instance() == this) IGameHost::SetInstance(nullptr);
 }
 
 void GameController::DeclareFields(FieldVisitor& v) {
@@ -99,9 +99,9 @@ void GameController::DeclareFields(FieldVisitor& v) {
 
 void GameController::Awake() {
   _instance = this;
+  ICollectionHost::SetInstance(this);
   BecomeCurrent();
   ILevelGuide::SetCurrent(this);
-  IGameHost::SetInstance(this);
   GameObject::DontDestroyOnLoad(&gameObject());
   Application::SetTargetFrameRate(60);
   Application::SetNeverSleep(true);
@@ -112,8 +112,8 @@ void GameController::Awake() {
 
 void GameController::OnDestroy() {
   if (_instance == this) _instance = nullptr;
+  if (ICollectionHost::Instance() == this) ICollectionHost::SetInstance(nullptr);
   StopBeingCurrent();
-  if (IGameHost::Instance() == this) IGameHost::SetInstance(nullptr);
   if (Engine* e = Engine::Current()) e->scenes().SetLoadFailedHandler(nullptr);
   _coinTween.Kill();
 }

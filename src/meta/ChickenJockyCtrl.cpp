@@ -7,7 +7,7 @@
 #include "core/GameObject.h"
 #include "core/Random.h"
 #include "core/Time.h"
-#include "meta/IGameHost.h"
+#include "collection/ICollectionHost.h"
 #include "meta/RewardAds.h"
 #include "meta/SoundManager.h"
 #include "physics/Rigidbody2D.h"
@@ -79,7 +79,7 @@ void ChickenJockyCtrl::OnClickJockey() {
       [self] {
         if (!self) return;
         self->_waitingAd = false;
-        if (IGameHost* host = IGameHost::Instance()) host->ChangeCoin(kReward);
+        if (ICollectionHost* host = ICollectionHost::Instance()) host->ChangeCoin(kReward);
         if (SoundManager* s = SoundManager::Instance()) s->OnPlaySound(SoundType::Coin_Collect);
         Analytics::LogEarnVirtualCurrency("coin", kReward, "reward_home");
         self->ShowOffer();

@@ -5,7 +5,7 @@
 #include "vocab/HeroType.h"
 #include "vocab/PetTypes.h"
 #include "vocab/SaveKeys.h"
-#include "meta/IGameHost.h"
+#include "collection/ICollectionHost.h"
 #include "meta/SoundManager.h"
 #include "widgets/UIButton.h"
 #include "services/Analytics.h"
@@ -78,5 +78,5 @@ void DailyItem::Grant() {
     SaveKeys::PetOpenedByName(PetTypes::Tiger).Set(1);
     return;
   }
-  if (IGameHost* host = IGameHost::Instance()) host->ChangeCoin(_coinReward);
+  if (ICollectionHost* host = ICollectionHost::Instance()) host->ChangeCoin(_coinReward);
 }

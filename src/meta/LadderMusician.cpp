@@ -3,7 +3,7 @@
 #include "core/GameObject.h"
 #include "core/Random.h"
 #include "meta/ColliderButton.h"
-#include "meta/IGameHost.h"
+#include "collection/ICollectionHost.h"
 #include "meta/UpgradeCtrl.h"
 #include "services/Analytics.h"
 
@@ -44,7 +44,7 @@ void LadderMusician::OnClickUpgrade() {
     });
     return;
   }
-  IGameHost* host = IGameHost::Instance();
+  ICollectionHost* host = ICollectionHost::Instance();
   if (host && host->Coins() >= u.Price) {
     host->ChangeCoin(-u.Price);
     _stepUpgrade += 1;

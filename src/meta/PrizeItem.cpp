@@ -10,7 +10,7 @@
 #include "core/Time.h"
 #include "vocab/HeroType.h"
 #include "vocab/SaveKeys.h"
-#include "meta/IGameHost.h"
+#include "collection/ICollectionHost.h"
 #include "meta/RewardAds.h"
 #include "meta/SoundManager.h"
 #include "widgets/UIButton.h"
@@ -152,7 +152,7 @@ Routine PrizeItem::IEReward() {
   if (_txtCoinReward && _txtCoinReward->gameObject().parent()) _txtCoinReward->gameObject().parent()->SetActive(true);
   const int coins = Random::Range(200, 500);
   if (_txtCoinReward) _txtCoinReward->SetText(std::to_string(coins));
-  if (IGameHost* host = IGameHost::Instance()) host->ChangeCoin(coins);
+  if (ICollectionHost* host = ICollectionHost::Instance()) host->ChangeCoin(coins);
   if (SoundManager* s = SoundManager::Instance()) s->OnPlaySound(SoundType::Coin_Collect);
   if (wasFree && _evtGetReward) _evtGetReward();
   Analytics::LogEarnVirtualCurrency("coin", coins, "best_prize");

@@ -14,7 +14,7 @@
 #include "vocab/SaveKeys.h"
 #include "meta/CheckNoticeReward.h"
 #include "meta/Fx.h"
-#include "meta/IGameHost.h"
+#include "collection/ICollectionHost.h"
 #include "meta/RewardAds.h"
 #include "meta/SoundManager.h"
 #include "physics/Rigidbody2D.h"
@@ -247,7 +247,7 @@ void RouletteCtrl::OnRewardCoin(int coin) {
   if (_txtCoinReward) _txtCoinReward->SetText(std::to_string(coin));
   Show(_pnRewardCoin, true);
   Fx::Play(_fxConfety.get());
-  if (IGameHost* host = IGameHost::Instance()) host->ChangeCoin(coin);
+  if (ICollectionHost* host = ICollectionHost::Instance()) host->ChangeCoin(coin);
   PlaySound(SoundType::FireWork);
   _coinReward = coin;
 }
@@ -289,7 +289,7 @@ void RouletteCtrl::OnWatchAdsX3Coin() {
   RewardAds::Show(
       [self] {
         if (!self) return;
-        if (IGameHost* host = IGameHost::Instance()) host->ChangeCoin(3 * self->_coinReward);
+        if (ICollectionHost* host = ICollectionHost::Instance()) host->ChangeCoin(3 * self->_coinReward);
       },
       RewardType::X2_Coin);
 }
