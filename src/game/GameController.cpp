@@ -177,7 +177,7 @@ void GameController::ZoGame() {
   SetActive(_uiController, true);
   SetActive(_pnEndgame, false);
   SetText(_txtLevel, "Level " + std::to_string(_level + 1));
-  _timeStart = LocalClock::Now();
+  _timeStart = LocalClock::RunningSeconds();
   Analytics::LogLevelStart(_level);
 }
 
@@ -206,7 +206,7 @@ Routine GameController::IELoadLevel() {
   SetActive(_uiController, true);
   SetActive(_pnEndgame, false);
   SetText(_txtLevel, "Level " + std::to_string(_level + 1));
-  _timeStart = LocalClock::Now();
+  _timeStart = LocalClock::RunningSeconds();
   Analytics::LogLevelStart(_level, _currentCoint);
 }
 
@@ -388,7 +388,7 @@ void GameController::OnShowEndGame(int totalCoin) {
   }
   SetActive(_uiController, false);
   SetActive(_pnEndgame, true);
-  const double played = _timeStart ? LocalClock::Now().SecondsSince(*_timeStart) : 0.0;
+  const double played = _timeStart ? LocalClock::RunningSeconds() - *_timeStart : 0.0;
   SetText(_txtCoinRewardEndGame, std::to_string(totalCoin));
   _hasTrySkin = false;
   if (_level % 5 != 0) {
