@@ -6,6 +6,7 @@
 #include "app/GameLoop.h"
 #include "app/Options.h"
 #include "core/Application.h"
+#include "device/Device.h"
 #include "sdk/AdNetwork.h"
 #include "services/Analytics.h"
 #include "services/Attribution.h"
@@ -45,6 +46,13 @@ int main(int argc, char** argv) {
     Analytics::SetInstance(analytics.get());
     attribution = std::make_unique<JsonLinesAttribution>(data);
     Attribution::SetInstance(attribution.get());
+    // Reachability: --offline forces it off; a headless run is otherwise online, so that it
+    // plays the same on every machine; a window asks the device.
+    if (o.offline) {
+      Device::ForceReachability(false);
+    } else if (o.headless) {
+      Device::ForceReachability(true);
+    }
     // House ads in a window, automatic answers headless, unless --ads says otherwise.
     ads = AdNetwork::Create(!o.ads.empty() ? o.ads : o.headless ? "auto" : "house");
     AdNetwork::SetCurrent(ads.get());

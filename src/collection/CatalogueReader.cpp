@@ -1,4 +1,5 @@
 #include "collection/CatalogueReader.h"
+#include "core/JsonText.h"
 
 #include <limits>
 
@@ -10,16 +11,13 @@ CatalogueReader::CatalogueReader(std::string source, std::string listName)
 bool CatalogueReader::Open(const std::string& text) {
   _list = nullptr;
   _entry = nullptr;
-  try {
-    _root = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    // The parser's message names the line and column; drop its "[json.exception...] " tag.
-    std::string what = e.what();
-    const size_t tagEnd = what.find("] ");
-    if (tagEnd != std::string::npos) what = what.substr(tagEnd + 2);
-    _error = _source + ": not valid JSON (" + what + ")";
+  std::string parseError;
+  std::optional<nlohmann::json> parsed = JsonText::Parse(text, parseError);
+  if (!parsed) {
+    _error = _source + ": " + parseError;
     return false;
   }
+  _root = std::move(*parsed);
   if (!_root.is_object()) {
     _error = _source + ": expected an object holding the list \"" + _listName + "\", got " + Kind(_root);
     return false;

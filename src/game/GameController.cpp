@@ -1,5 +1,7 @@
 #include "game/GameController.h"
 
+#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -9,6 +11,7 @@
 #include "core/FieldVisitor.h"
 #include "core/GameObject.h"
 #include "core/LocalClock.h"
+#include "core/Log.h"
 #include "core/StateDump.h"
 #include "core/Time.h"
 #include "game/SaveKeys.h"
@@ -17,6 +20,7 @@
 #include "services/Analytics.h"
 #include "services/AdsManager.h"
 #include "services/RemoteCtrl.h"
+#include "store/PlayerPrefs.h"
 #include "store/StoreBatch.h"
 #include "ui/Button.h"
 #include "ui/Slider.h"
@@ -104,12 +108,13 @@ void GameController::Awake() {
 
 void GameController::OnDestroy() {
   if (_instance == this) _instance = nullptr;
+  if (Engine* e = Engine::Current()) e->scenes().SetLoadFailedHandler(nullptr);
   _coinTween.Kill();
 }
 
 void GameController::Start() {
-  _level = SaveKeys::Level().Get();
-  _nextCoin = SaveKeys::TotalCoin().Get();
+  _level = SaneLevel(SaveKeys::Level().Get());
+  _nextCoin = ReadSavedCoins();
   _currentCoint = _nextCoin;
 
   ListenClick(_btnGo, &GameController::OnClickGO);
@@ -127,11 +132,54 @@ void GameController::Start() {
   SetText(_txtCoin, std::to_string(_nextCoin));
   SetText(_txtLevelMain, "LEVEL " + std::to_string(_level + 1));
   StartCoroutine(IEStartup());
+  if (Engine* e = Engine::Current()) {
+    Handle<GameController> self(this);
+    e->scenes().SetLoadFailedHandler([self](const std::string& scene, const std::string&) {
+      if (self) self->OnLevelLoadFailed(scene);
+    });
+  }
   // The list is never emptied; the handle keeps a destroyed controller from being called.
   Handle<GameController> self(this);
   RemoteCtrl::EvtUpdateConfig().push_back([self] {
     if (self) self->OnUpdateConfig();
   });
+}
+
+int GameController::SaneLevel(int saved) {
+  const int level = std::clamp(saved, 0, kLastLevel);
+  if (level != saved) {
+    Log::Warning("saved \"", SaveKeys::Level().key, "\" is ", saved, ", outside 0 to ", kLastLevel, "; playing level ",
+                 level);
+  }
+  return level;
+}
+
+int GameController::ReadSavedCoins() {
+  const SavedInt key = SaveKeys::TotalCoin();
+  // Two reads with different defaults tell an int value from a missing or other-typed one.
+  const int coins = PlayerPrefs::GetInt(key.key, -1);
+  if (coins == PlayerPrefs::GetInt(key.key, 0)) {
+    if (coins >= 0) return coins;
+    Log::Warning("saved \"", key.key, "\" is ", coins, ", a negative balance; using 0");
+    return 0;
+  }
+  if (!PlayerPrefs::HasKey(key.key)) return key.defaultValue;
+  // Written by something else as text or a float: kept when it is a whole number.
+  const std::string text = PlayerPrefs::GetString(key.key, "");
+  const float number = PlayerPrefs::GetFloat(key.key, std::numeric_limits<float>::quiet_NaN());
+  long long value = -1;
+  if (!text.empty()) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) value = -1;
+  } else if (std::isfinite(number) && number >= 0.0f && number < 2147483520.0f && number == std::floor(number)) {
+    value = static_cast<long long>(number);
+  }
+  if (value >= 0 && value <= std::numeric_limits<int>::max()) {
+    Log::Warning("saved \"", key.key, "\" is not stored as a whole number; reading it as ", value);
+    return static_cast<int>(value);
+  }
+  Log::Warning("saved \"", key.key, "\" holds no usable balance; using ", key.defaultValue);
+  return key.defaultValue;
 }
 
 void GameController::ListenClick(const Handle<Button>& button, void (GameController::*handler)()) {
@@ -181,6 +229,22 @@ void GameController::ZoGame() {
   Analytics::LogLevelStart(_level);
 }
 
+void GameController::OnLevelLoadFailed(const std::string& scene) {
+  Time::SetTimeScale(1.0f);
+  SetActive(_uiController, false);
+  SetActive(_pnEndgame, false);
+  if (_animPause) _animPause->gameObject().SetActive(false);
+  SetActive(_uiMenu, true);
+  SetText(_txtLevelMain, "LEVEL " + std::to_string(_level + 1));
+  OnShowGuide("Level " + std::to_string(_level + 1) + " could not be loaded (scene \"" + scene + "\")", 0);
+  StartCoroutine(IEHideGuideAfter(3.0f));
+}
+
+Routine GameController::IEHideGuideAfter(float seconds) {
+  co_await WaitForSeconds(seconds);
+  OnHideGuide();
+}
+
 void GameController::OnZoGame() {
   OnShowLoading([this] { ZoGame(); });
   HideBanner();
@@ -202,6 +266,7 @@ Routine GameController::IELoadLevel() {
   if (!e) co_return;
   auto op = e->scenes().LoadSceneAsync(SceneOfLevel(_level));
   while (!op->isDone) co_await NextFrame();
+  if (!op->error.empty()) co_return;  // OnLevelLoadFailed went home
   SetActive(_uiMenu, false);
   SetActive(_uiController, true);
   SetActive(_pnEndgame, false);
@@ -302,7 +367,7 @@ void GameController::OnClickGiveUp() {
 void GameController::OnClickSkip() {
   ShowReward(
       [this] {
-        _level += 1;
+        _level = std::min(_level, kLastLevel - 1) + 1;
         SaveKeys::Level().Set(_level);
         OnZoGame();
       },
@@ -382,7 +447,7 @@ void GameController::OnShowEndGame(int totalCoin) {
   {
     // The next level and the level's coins are saved together or not at all.
     StoreBatch batch;
-    _level += 1;
+    _level = std::min(_level, kLastLevel - 1) + 1;
     SaveKeys::Level().Set(_level);
     OnChangeCoin(totalCoin);
   }

@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -68,6 +69,14 @@ class GameController : public Component, public ILevelGuide {
   void OnDirectToReward();
   void OnSetTrySkin(int id);
 
+  // The highest level index: its shown number (index + 1) still fits in an int.
+  static constexpr int kLastLevel = std::numeric_limits<int>::max() - 1;
+  // A saved level or balance as the game can use it: out-of-range or non-numeric values are
+  // logged once and replaced (a level into 0..kLastLevel; a negative balance to 0, an unreadable
+  // one to the default).
+  static int SaneLevel(int saved);
+  static int ReadSavedCoins();
+
   // The name of the scene that plays a level index.
   std::string SceneOfLevel(int level) const;
   // The x5 bonus for a new level: 5 × round-half-even(1.2^level + 10), capped at the int range.
@@ -92,12 +101,15 @@ class GameController : public Component, public ILevelGuide {
   void OnClickX2Claim();
   void OnUpdateConfig();
   void ZoGame();
+  // A level scene that cannot be loaded: a message, and back to the home menu.
+  void OnLevelLoadFailed(const std::string& scene);
 
   Routine IEStartup();
   Routine IELoading(std::function<void()> evt);
   Routine IELoadLevel();
   Routine IEClosePause();
   Routine IEHideGuideLater();
+  Routine IEHideGuideAfter(float seconds);
 
   void SetActive(const Handle<GameObject>& obj, bool active);
   void SetText(const Handle<UIText>& text, const std::string& value);

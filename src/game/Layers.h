@@ -12,6 +12,8 @@ class Layers {
   static constexpr int kDefault = 0;
   // The hero's body: the spider looks for the hero on this layer.
   static constexpr int kPlayer = 7;
+  // The rival runner's body: it neither collides with nor triggers the hero's.
+  static constexpr int kRival = 9;
   // Solid ground and walls: stand sensor, ledge ceiling ray, wall climb, monkey bars, slide,
   // the feet sensor (with Obstacle), enemy wall tests (with EnemyWall).
   static constexpr int kGround = 8;
@@ -24,6 +26,7 @@ class Layers {
 
   static constexpr const char* kDefaultName = "Default";
   static constexpr const char* kPlayerName = "Player";
+  static constexpr const char* kRivalName = "Rival";
   static constexpr const char* kGroundName = "Ground";
   static constexpr const char* kObstacleName = "Obstacle";
   static constexpr const char* kAttackTargetName = "AttackTarget";
@@ -42,7 +45,7 @@ class Layers {
     const char* name = "";
   };
   static constexpr Named kNamed[] = {
-      {kDefault, kDefaultName},   {kPlayer, kPlayerName},           {kGround, kGroundName},
+      {kDefault, kDefaultName},   {kPlayer, kPlayerName},           {kRival, kRivalName}, {kGround, kGroundName},
       {kObstacle, kObstacleName}, {kAttackTarget, kAttackTargetName}, {kEnemyWall, kEnemyWallName},
   };
   // The layers above with their names, for the project settings and the scene checker.

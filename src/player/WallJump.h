@@ -4,6 +4,7 @@
 #include "core/Component.h"
 #include "core/ComponentRegistry.h"
 #include "game/WallType.h"
+#include "world/base/IWallSensor.h"
 
 class Collider2D;
 
@@ -17,7 +18,7 @@ class Collider2D;
 //     platform ("platform") it touches is halted briefly either way
 //   "Dash"                     -> Dash
 // Switched off (object inactive) it reports nothing.
-class WallJump : public Component {
+class WallJump : public Component, public IWallSensor {
   COMPONENT(WallJump)
 
  public:
@@ -25,7 +26,7 @@ class WallJump : public Component {
   static constexpr float kLedgeReach = 0.2f;
 
   // Stores the move callback (may be empty).
-  void OnSetEvent(std::function<void(WallType)> act);
+  void OnSetEvent(std::function<void(WallType)> act) override;
 
   void OnTriggerEnter2D(Collider2D& other) override;
 

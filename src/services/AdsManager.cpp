@@ -11,6 +11,8 @@
 #include "core/Log.h"
 #include "core/StateDump.h"
 #include "core/Time.h"
+#include "device/Device.h"
+#include "net/HttpRequest.h"
 #include "game/EnumText.h"
 #include "game/SaveKeys.h"
 #include "sdk/AdNetwork.h"
@@ -53,6 +55,7 @@ void AdsManager::Awake() {
   _bannerID = OrDefault(s.bannerId, kLocalBannerID);
   _openID = OrDefault(s.appOpenId, kLocalOpenID);
   _network = AdNetwork::Current();
+  StartCoroutine(IELaunchReport());
   Handle<AdsManager> self(this);
   StateDump::AddSection("ads", [self] {
     if (!self) return nlohmann::json();
@@ -335,4 +338,21 @@ void AdsManager::OnApplicationPause(bool paused) {
     _lastShow = now;
     ShowAdIfReady();
   }
+}
+
+// ---- launch report ----
+
+Routine AdsManager::IELaunchReport() {
+  const std::string endpoint = ServicesSettings::Current().analyticsEndpoint;
+  if (endpoint.empty()) {
+    Log::Info("Launch report: no analytics endpoint is set; nothing is sent");
+    co_return;
+  }
+  std::shared_ptr<HttpRequest> request = HttpRequest::PostForm(
+      endpoint, {{"package", Device::PackageIdentifier()}, {"DeviceID", Device::UniqueIdentifier()}}, 15.0);
+  // A plain pointer: the awaited lambda must not own anything (GCC 12 destroys such captures twice).
+  HttpRequest* pending = request.get();
+  co_await WaitUntil([pending] { return pending->isDone(); });
+  // A failure is ignored and not retried; the answer is not read.
+  if (request->error().empty()) Log::Info("Push Done");
 }

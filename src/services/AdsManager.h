@@ -5,6 +5,7 @@
 #include "core/Component.h"
 #include "core/ComponentRegistry.h"
 #include "core/DateTime.h"
+#include "core/Routine.h"
 #include "game/RewardType.h"
 #include "sdk/AdTypes.h"
 
@@ -68,6 +69,9 @@ class AdsManager : public Component {
   void OnUpdateConfig();
   void LoadInterstitial();
   void LoadRewardedAd();
+  // The launch report: one form post of the package and device identifiers to the analytics
+  // endpoint (ServicesSettings::analyticsEndpoint); none set: no request and one info line.
+  Routine IELaunchReport();
 
   static inline AdsManager* _instance = nullptr;
 

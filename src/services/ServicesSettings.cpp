@@ -1,4 +1,5 @@
 #include "services/ServicesSettings.h"
+#include "core/JsonText.h"
 
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -44,7 +45,8 @@ ServicesSettings ServicesSettings::Load(const std::string& dataFolder,
     if (!FileSystem::ReadText(path, text, error)) {
       Log::Warning("services settings: cannot read \"", path, "\": ", error);
     } else {
-      nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+      std::string parseError;
+      const nlohmann::json doc = JsonText::Parse(text, parseError).value_or(nlohmann::json());
       if (!doc.is_object()) {
         Log::Warning("services settings: \"", path, "\" is not a JSON object; ignored");
       } else {

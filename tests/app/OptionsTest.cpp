@@ -45,6 +45,9 @@ TEST(Options, BadOptionsGiveOneClearLine) {
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"--ads", "sometimes"}, "not house, auto or none"},
       {{"--ads"}, "needs a value"},
+      {{"--level", "2147483647"}, "not a number from 0 to 2147483646"},
+      {{"--level", "-1"}, "not a number"},
+      {{"--level", "99999999999999999999999"}, "not a number"},
       {{"--renderer"}, "needs a value"},
   };
   for (const auto& c : cases) {

@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "FaultyVfs.h"
 #include "GameHarness.h"
 #include "anim/Animator.h"
 #include "core/GameObject.h"
+#include "core/LogCapture.h"
 #include "core/Time.h"
 #include "game/GameController.h"
 #include "game/SaveKeys.h"
@@ -180,6 +182,88 @@ TEST(GameController, TheEndOfALevelSavesTheNextLevelAndItsCoinsInOneCommit) {
     store.Close();
   }
   std::filesystem::remove_all(dir);
+}
+
+TEST(GameController, ALevelThatFailsToLoadShowsAMessageAndReturnsHome) {
+  // Level 60 of a game told it has 100 levels: its scene does not exist.
+  GameHarness h;
+  PlayerPrefs::SetInt("level", 60);
+  LogCapture capture;
+  h.Boot([](nlohmann::json& doc) { doc["objects"][0]["components"][0]["_totalLevel"] = 100; });
+  h.FramesUntil(3.0f);
+  EXPECT_TRUE(capture.Contains("Scene load failed", LogLevel::Error));
+  EXPECT_TRUE(Active(C + "Menu"));
+  EXPECT_FALSE(Active(C + "Controller")) << "no level controls over an empty level";
+  EXPECT_EQ(Text(C + "Guide/Bubble/TxtGuide"), "Level 61 could not be loaded (scene \"60\")");
+  Animator* guide = GameObject::Find(C + "Guide")->GetComponent<Animator>();
+  ASSERT_NE(guide, nullptr);
+  EXPECT_TRUE(guide->GetBool("show"));
+  // The next level played from the menu loads the same way, and fails the same way.
+  ASSERT_TRUE(h.Click(C + "Menu/BtnPlay"));
+  h.Frames(120);
+  EXPECT_TRUE(Active(C + "Menu"));
+  EXPECT_FALSE(Active(C + "Controller"));
+}
+
+TEST(GameController, SavedLevelsAtTheLimitsPlayAndGrowWithoutOverflow) {
+  struct Case {
+    int saved;
+    const char* menu;
+    int afterEnd;
+  };
+  const Case cases[] = {
+      {2147483647, "LEVEL 2147483647", 2147483646},
+      {2147483646, "LEVEL 2147483647", 2147483646},
+      {2147483645, "LEVEL 2147483646", 2147483646},
+      {-5, "LEVEL 1", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saved);
+    GameHarness h;
+    PlayerPrefs::SetInt("level", c.saved);
+    LogCapture capture;
+    h.Boot();
+    h.Frame();
+    EXPECT_EQ(Text(C + "Menu/TxtLevelMain"), c.menu);
+    EXPECT_EQ(capture.Count("saved \"level\"", LogLevel::Warning), c.saved == 2147483647 || c.saved < 0 ? 1 : 0);
+    h.Frames(10);
+    GameController::Instance()->OnShowEndGame(1);
+    EXPECT_EQ(SaveKeys::Level().Get(), c.afterEnd);
+    h.Frames(2);
+    EXPECT_EQ(Text(C + "Controller/TxtLevel").rfind("Level ", 0), 0u);
+    EXPECT_EQ(Text(C + "Controller/TxtLevel").find('-'), std::string::npos);
+  }
+}
+
+TEST(GameController, ASavedBalanceThatIsNegativeOrNotANumberReadsSanely) {
+  struct Case {
+    const char* name;
+    void (*store)();
+    int coins;
+    bool warned;
+  };
+  const Case cases[] = {
+      {"missing", [] {}, 100, false},
+      {"whole number", [] { PlayerPrefs::SetInt("total-coin", 4321); }, 4321, false},
+      {"negative", [] { PlayerPrefs::SetInt("total-coin", -50); }, 0, true},
+      {"most negative", [] { PlayerPrefs::SetInt("total-coin", -2147483647 - 1); }, 0, true},
+      {"text of a number", [] { PlayerPrefs::SetString("total-coin", "250"); }, 250, true},
+      {"text", [] { PlayerPrefs::SetString("total-coin", "lots"); }, 100, true},
+      {"negative text", [] { PlayerPrefs::SetString("total-coin", "-7"); }, 100, true},
+      {"whole float", [] { PlayerPrefs::SetFloat("total-coin", 12.0f); }, 12, true},
+      {"NaN", [] { PlayerPrefs::SetFloat("total-coin", std::numeric_limits<float>::quiet_NaN()); }, 100, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameHarness h;
+    c.store();
+    LogCapture capture;
+    h.Boot();
+    h.Frame();
+    EXPECT_EQ(GameController::Instance()->NextCoin(), c.coins);
+    EXPECT_EQ(Text(C + "CoinBar/TxtCoin"), std::to_string(c.coins));
+    EXPECT_EQ(capture.Count("saved \"total-coin\"", LogLevel::Warning), c.warned ? 1 : 0);
+  }
 }
 
 TEST(GameController, X5BonusValues) {

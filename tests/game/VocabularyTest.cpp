@@ -51,7 +51,7 @@ TEST(Vocabulary, LayerMasksOfThePositionTests) {
     numbers.insert(l.layer);
     names.insert(l.name);
   }
-  EXPECT_EQ(numbers, (std::set<int>{0, 7, 8, 10, 11, 15}));
-  EXPECT_EQ(names.size(), 6u);
+  EXPECT_EQ(numbers, (std::set<int>{0, 7, 8, 9, 10, 11, 15}));
+  EXPECT_EQ(names.size(), 7u);
   EXPECT_TRUE(names.count("Default") && names.count("Obstacle"));
 }

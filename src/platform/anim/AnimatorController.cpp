@@ -1,4 +1,5 @@
 #include "anim/AnimatorController.h"
+#include "core/JsonText.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -91,11 +92,13 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const std::s
                                                                     const std::string& controllerName,
                                                                     const std::string& source,
                                                                     std::vector<std::string>& errors) {
-  json j = json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    errors.push_back(source + ": not valid JSON (an object was expected)");
+  std::string parseError;
+  const std::optional<json> parsed = JsonText::Parse(text, parseError);
+  if (!parsed || !parsed->is_object()) {
+    errors.push_back(source + ": " + (parsed ? std::string("not valid JSON (an object was expected)") : parseError));
     return nullptr;
   }
+  const json& j = *parsed;
   auto c = std::make_shared<AnimatorController>();
   c->name = controllerName;
   static const char* kKeys[] = {"updateMode", "parameters", "default", "states", "clips", "transitions"};

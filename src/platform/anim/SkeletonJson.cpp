@@ -1,4 +1,5 @@
 #include "anim/SkeletonJson.h"
+#include "core/JsonText.h"
 
 #include <cmath>
 #include <fstream>
@@ -689,17 +690,13 @@ std::shared_ptr<SkeletonData> SkeletonJson::ReadFile(const std::string& path, st
 std::shared_ptr<SkeletonData> SkeletonJson::ReadString(std::string_view text, std::string_view sourceName,
                                                        std::string* error) {
   std::string source(sourceName);
-  Json root;
-  try {
-    root = Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& e) {
-    // The library reports syntax errors (and numbers it cannot hold) by exception; they stop here.
-    if (error) *error = source + ": JSON syntax error at byte " + std::to_string(e.byte) + ": " + e.what();
-    return nullptr;
-  } catch (const Json::exception& e) {
-    if (error) *error = source + ": JSON syntax error: " + e.what();
+  std::string parseError;
+  std::optional<Json> parsed = JsonText::Parse(std::string(text), parseError);
+  if (!parsed) {
+    if (error) *error = source + ": JSON syntax error (" + parseError + ")";
     return nullptr;
   }
+  Json root = std::move(*parsed);
   auto data = std::make_shared<SkeletonData>();
   data->_source = source;
   SkeletonJsonReader reader(*data, FileName(source));

@@ -83,7 +83,8 @@ bool Options::Parse(const std::vector<std::string>& args, Options& o, std::strin
     } else if (a == "--at-frame") {
       if (!number(o.screenshotFrame, 0, 1LL << 40)) return false;
     } else if (a == "--level") {
-      if (!number(n, 0, 2147483647LL)) return false;
+      // The highest index whose shown number (index + 1) still fits in an int.
+      if (!number(n, 0, 2147483646LL)) return false;
       o.level = static_cast<int>(n);
     } else if (a == "--scene") {
       if (!value(o.scene)) return false;
@@ -124,7 +125,8 @@ std::string Options::HelpText() {
   return R"(Usage: stickrun [options]
   --headless            run without a window (frames of exactly 1/60 s)
   --frames N            stop after N frames
-  --level N             start at level N when no level is saved yet
+  --level N             start at level index N (0 is "Level 1") when no level is
+                        saved yet
   --scene NAME          start in scene NAME instead of the boot scene
   --data-dir DIR        keep saved progress, logs and analytics in DIR
   --assets DIR          the game data to run with

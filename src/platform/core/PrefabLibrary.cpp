@@ -1,4 +1,5 @@
 #include "PrefabLibrary.h"
+#include "core/JsonText.h"
 
 #include <map>
 #include <memory>
@@ -30,10 +31,12 @@ std::set<std::string>& Loading() {
   return loading;
 }
 bool ValidName(const std::string& name) {
-  // Prefab names are plain file names inside the prefab folder.
+  // Prefab names are file names inside the prefab folder, in sub-folders by "/" ("ui/Shop"):
+  // no empty part, no "..", no absolute path.
   if (name.empty() || name.find("..") != std::string::npos) return false;
+  if (name.front() == '/' || name.back() == '/' || name.find("//") != std::string::npos) return false;
   for (char c : name) {
-    if (c == '/' || c == '\\' || c == '\0') return false;
+    if (c == '\\' || c == '\0') return false;
   }
   return true;
 }
@@ -58,10 +61,14 @@ const json* PrefabLibrary::Data(const std::string& name, std::string& error) {
       e.error = "prefab '" + name + "' not found (" + err + ")";
     } else {
       try {
-        json raw = json::parse(text);
+        std::string parseError;
+        const std::optional<json> parsed = JsonText::Parse(text, parseError);
+        const json raw = parsed ? *parsed : json();
         SceneBuild build;
         build.source = path;
-        if (!raw.is_object()) {
+        if (!parsed) {
+          e.error = path + ": " + parseError;
+        } else if (!raw.is_object()) {
           e.error = path + ": expected an object";
         } else {
           const bool named = raw.contains("name") && raw["name"].is_string();

@@ -1,4 +1,5 @@
 #include "SceneBuilder.h"
+#include "core/JsonText.h"
 
 #include <functional>
 
@@ -69,13 +70,13 @@ bool NeedsExpand(const json& n) {
 std::unique_ptr<SceneBuild> SceneBuilder::BuildScene(const std::string& text, const std::string& source) {
   auto build = std::make_unique<SceneBuild>();
   build->source = source;
-  json doc;
-  try {
-    doc = json::parse(text);
-  } catch (const json::parse_error& e) {
-    build->Error(source, std::string("not valid JSON: ") + e.what());
+  std::string parseError;
+  std::optional<json> parsed = JsonText::Parse(text, parseError);
+  if (!parsed) {
+    build->Error(source, parseError);
     return build;
   }
+  json& doc = *parsed;
   if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
     build->Error(source, "expected {\"objects\": [...]}");
     return build;

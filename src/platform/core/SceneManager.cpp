@@ -101,7 +101,7 @@ void SceneManager::ProcessPending() {
   if (!_pendingLoad.empty()) {
     std::string name = std::move(_pendingLoad);
     _pendingLoad.clear();
-    LoadSceneNow(name);
+    if (!LoadSceneNow(name) && _onLoadFailed) _onLoadFailed(name, _lastError);
   }
   // Asynchronous loads: read the file in one frame, build and activate in the next.
   for (size_t i = 0; i < _asyncLoads.size();) {
@@ -112,7 +112,10 @@ void SceneManager::ProcessPending() {
         a.op->error = ValidSceneName(a.name) ? "scene '" + a.name + "': " + error : "bad scene name '" + a.name + "'";
         Log::Error("Scene load failed, keeping the current scene: " + a.op->error);
         a.op->isDone = true;
+        const std::string name = a.name;
+        const std::string error = a.op->error;
         _asyncLoads.erase(_asyncLoads.begin() + static_cast<long>(i));
+        if (_onLoadFailed) _onLoadFailed(name, error);
         continue;
       }
       a.stage = 1;
@@ -128,6 +131,9 @@ void SceneManager::ProcessPending() {
       op->error = build->message();
       _lastError = op->error;
       Log::Error("Scene load failed, keeping the current scene: " + op->error);
+      op->isDone = true;
+      if (_onLoadFailed) _onLoadFailed(name, op->error);
+      continue;
     } else {
       build->source = name;
       Activate(std::move(build));

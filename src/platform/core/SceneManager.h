@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,10 @@ class SceneManager {
   // Activates an already parsed scene document now; `source` names it in messages.
   bool LoadSceneFromText(const std::string& name, const std::string& jsonText, const std::string& source);
   const std::string& lastError() const { return _lastError; }
+  // Called at the frame boundary where a LoadScene or LoadSceneAsync fails (the current scene
+  // stays), with the scene's name and the error. One handler; an empty function removes it.
+  using LoadFailedHandler = std::function<void(const std::string& name, const std::string& error)>;
+  void SetLoadFailedHandler(LoadFailedHandler handler) { _onLoadFailed = std::move(handler); }
 
   // Called at the frame boundary.
   void ProcessPending();
@@ -56,5 +61,6 @@ class SceneManager {
   };
   std::vector<AsyncLoad> _asyncLoads;
   std::string _lastError;
+  LoadFailedHandler _onLoadFailed;
   static inline std::string _assetsDir = "assets";
 };

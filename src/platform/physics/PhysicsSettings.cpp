@@ -1,4 +1,5 @@
 #include "physics/PhysicsSettings.h"
+#include "core/JsonText.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -92,13 +93,13 @@ void ReadIterations(const json& doc, const char* key, int& out, const std::strin
 
 PhysicsSettings PhysicsSettings::FromText(const std::string& text, const std::string& source) {
   PhysicsSettings s;
-  json doc;
-  try {
-    doc = json::parse(text);
-  } catch (const json::parse_error& e) {
-    Log::Warning(source + ": not valid JSON (" + e.what() + "); using default physics settings");
+  std::string parseError;
+  const std::optional<json> parsed = JsonText::Parse(text, parseError);
+  if (!parsed) {
+    Log::Warning(source + ": " + parseError + "; using default physics settings");
     return s;
   }
+  const json& doc = *parsed;
   if (!doc.is_object()) {
     Log::Warning(source + ": expected an object; using default physics settings");
     return s;

@@ -1,4 +1,5 @@
 #include "SpriteLibrary.h"
+#include "core/JsonText.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -169,11 +170,13 @@ bool SpriteLibrary::LoadFile(const std::string& path) {
 
 bool SpriteLibrary::LoadText(const std::string& jsonText, const std::string& source) {
   _loaded = true;
-  const json doc = json::parse(jsonText, nullptr, false, true);
-  if (doc.is_discarded() || !doc.is_object()) {
-    Error("sprites " + source + ": not a JSON object");
+  std::string parseError;
+  const std::optional<json> parsed = JsonText::Parse(jsonText, parseError, true);
+  if (!parsed || !parsed->is_object()) {
+    Error("sprites " + source + ": " + (parsed ? std::string("not a JSON object") : parseError));
     return false;
   }
+  const json& doc = *parsed;
   const size_t errorsBefore = _errors.size();
   for (const auto& [key, value] : doc.items()) {
     if (key != "palette" && key != "defaults" && key != "sprites" && key != "comment") {

@@ -16,10 +16,15 @@ const char* AdFormatCallName(AdFormat format) {
   return "?";
 }
 
-std::unique_ptr<ScriptedAdNetwork> ScriptedAdNetwork::Auto() { return std::make_unique<ScriptedAdNetwork>(); }
+std::unique_ptr<ScriptedAdNetwork> ScriptedAdNetwork::Auto() {
+  auto network = std::make_unique<ScriptedAdNetwork>();
+  network->SetPlatformName("Stickrun Auto Ads");
+  return network;
+}
 
 std::unique_ptr<ScriptedAdNetwork> ScriptedAdNetwork::None() {
   auto network = std::make_unique<ScriptedAdNetwork>();
+  network->SetPlatformName("Stickrun No Ads");
   for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner, AdFormat::AppOpen}) {
     network->SetDefaultLoad(f, LoadOutcome::NoFill);
   }

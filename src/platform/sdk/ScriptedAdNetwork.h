@@ -24,7 +24,9 @@ class ScriptedAdNetwork final : public AdNetwork {
 
   ScriptedAdNetwork();
 
-  const char* PlatformName() const override { return "Scripted"; }
+  const char* PlatformName() const override { return _platformName; }
+  // The "ad_platform" name (static text): "Scripted" unless a preset names itself.
+  void SetPlatformName(const char* name) { _platformName = name; }
   void SetSdkKey(const std::string& key) override;
   void Initialize() override;
   void Load(AdFormat format, const std::string& adUnitId) override;
@@ -94,6 +96,7 @@ class ScriptedAdNetwork final : public AdNetwork {
   bool _sdkKeySet = false;
   float _bannerWidth = 0.0f;
   std::string _bannerId;
+  const char* _platformName = "Scripted";
 };
 
 // The lower-case name of a format in the recorded calls: "interstitial", "rewarded", "banner",

@@ -1,4 +1,5 @@
 #include "ui/SpriteAsset.h"
+#include "core/JsonText.h"
 
 #include <map>
 #include <memory>
@@ -29,11 +30,13 @@ int SpriteAsset::IndexOf(std::string_view name) const {
 }
 
 bool SpriteAsset::Parse(const std::string& text, const std::string& source, SpriteAsset& out) {
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    Log::Warning(source + ": not a JSON object; no inline icons");
+  std::string parseError;
+  const std::optional<nlohmann::json> parsed = JsonText::Parse(text, parseError);
+  if (!parsed || !parsed->is_object()) {
+    Log::Warning(source + ": " + (parsed ? std::string("not a JSON object") : parseError) + "; no inline icons");
     return false;
   }
+  const nlohmann::json& j = *parsed;
   bool ok = true;
   if (j.contains("icons") && j["icons"].is_array()) {
     for (size_t i = 0; i < j["icons"].size(); ++i) {

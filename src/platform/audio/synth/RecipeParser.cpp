@@ -1,4 +1,5 @@
 #include "audio/synth/RecipeParser.h"
+#include "core/JsonText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -358,13 +359,13 @@ bool RecipeParser::Parse(const std::string& text, const std::string& fileName, S
   out = SoundRecipe();
   out.name = std::filesystem::path(fileName).stem().string();
   error.clear();
-  json doc;
-  try {
-    doc = json::parse(text, nullptr, true, true);
-  } catch (const json::parse_error& e) {
-    error = fileName + ": not valid JSON: " + e.what();
+  std::string parseError;
+  const std::optional<json> parsed = JsonText::Parse(text, parseError, true);
+  if (!parsed) {
+    error = fileName + ": " + parseError;
     return false;
   }
+  const json& doc = *parsed;
   std::string fieldError;
   Reader reader(fieldError);
   JsonFields root(doc, "", fieldError);
