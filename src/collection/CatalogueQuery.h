@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "game/UnlockTypes.h"
+#include "vocab/UnlockTypes.h"
 
 // The shops' tab query over a catalogue list: the entries whose TypeOpen equals type, in
 // catalogue order. Other stands for Premium, Spin and Daily_Reward together (one pass, so they

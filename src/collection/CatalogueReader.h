@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "game/EnumText.h"
+#include "vocab/EnumText.h"
 
 // Reads one catalogue file: a JSON object holding one list of entries, each an object with a
 // fixed set of fields. The first fault stops the reading and is kept as a message naming the

@@ -1,7 +1,7 @@
 #include "collection/Ownership.h"
 
 #include "collection/PetElement.h"
-#include "game/SaveKeys.h"
+#include "vocab/SaveKeys.h"
 
 bool Ownership::IsHeroOwned(const SkinCharacter& entry) {
   return entry.TypeOpen == UnlockTypes::Premium || entry.TypeHero == HeroType::Default ||

@@ -3,9 +3,9 @@
 #include "collection/Pet.h"
 #include "collection/SkinCharacter.h"
 #include "collection/Weapon.h"
-#include "game/HeroType.h"
-#include "game/PetTypes.h"
-#include "game/UnlockTypes.h"
+#include "vocab/HeroType.h"
+#include "vocab/PetTypes.h"
+#include "vocab/UnlockTypes.h"
 
 class PetElement;
 

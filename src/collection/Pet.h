@@ -2,8 +2,8 @@
 #include <string>
 
 #include "core/FieldVisitor.h"
-#include "game/PetTypes.h"
-#include "game/UnlockTypes.h"
+#include "vocab/PetTypes.h"
+#include "vocab/UnlockTypes.h"
 
 // One pet of the pet catalogue (the pet shop's list). All saved state is keyed by TypePet.
 struct Pet {

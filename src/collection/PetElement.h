@@ -1,8 +1,8 @@
 #pragma once
 #include "core/Component.h"
 #include "core/ComponentRegistry.h"
-#include "game/PetTypes.h"
-#include "game/UnlockTypes.h"
+#include "vocab/PetTypes.h"
+#include "vocab/UnlockTypes.h"
 
 // A pet figure of the pet panel: which pet it is and how the panel unlocks it, independent of
 // the pet catalogue. The panel keeps its saved state under the number-form pet keys.

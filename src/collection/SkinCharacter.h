@@ -2,8 +2,8 @@
 #include <string>
 
 #include "core/FieldVisitor.h"
-#include "game/HeroType.h"
-#include "game/UnlockTypes.h"
+#include "vocab/HeroType.h"
+#include "vocab/UnlockTypes.h"
 
 // One hero of the hero catalogue. All saved state is keyed by TypeHero.
 struct SkinCharacter {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/PetTypes.h"
+#include "vocab/PetTypes.h"
 
 // The names that tie catalogue entries to skins and animations of the skeleton data. The
 // skeleton assets must hold these names exactly.

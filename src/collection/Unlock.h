@@ -1,6 +1,6 @@
 #pragma once
 #include "core/FieldVisitor.h"
-#include "game/UnlockTypes.h"
+#include "vocab/UnlockTypes.h"
 
 // One step of an unlock ladder (a band musician's), and the price its button shows:
 // Type Ads means one rewarded ad; any other type means Price coins.

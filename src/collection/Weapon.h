@@ -2,8 +2,8 @@
 #include <string>
 
 #include "core/FieldVisitor.h"
-#include "game/UnlockTypes.h"
-#include "game/WeaponType.h"
+#include "vocab/UnlockTypes.h"
+#include "vocab/WeaponType.h"
 
 // One weapon of the weapon catalogue. All saved state is keyed by TypeWeapon.
 struct Weapon {

@@ -14,7 +14,7 @@
 #include "core/Log.h"
 #include "core/StateDump.h"
 #include "core/Time.h"
-#include "game/SaveKeys.h"
+#include "vocab/SaveKeys.h"
 #include "meta/SoundManager.h"
 #include "render/FishEyeTransition.h"
 #include "services/Analytics.h"
@@ -40,6 +40,7 @@ constexpr float kCurtainGone = 1.0f;
 
 GameController::~GameController() {
   if (_instance == this) _instance = nullptr;
+  StopBeingCurrent();
   ILevelGuide::ClearCurrent(this);
 }
 
@@ -97,6 +98,7 @@ void GameController::DeclareFields(FieldVisitor& v) {
 
 void GameController::Awake() {
   _instance = this;
+  BecomeCurrent();
   ILevelGuide::SetCurrent(this);
   GameObject::DontDestroyOnLoad(&gameObject());
   Application::SetTargetFrameRate(60);
@@ -108,6 +110,7 @@ void GameController::Awake() {
 
 void GameController::OnDestroy() {
   if (_instance == this) _instance = nullptr;
+  StopBeingCurrent();
   if (Engine* e = Engine::Current()) e->scenes().SetLoadFailedHandler(nullptr);
   _coinTween.Kill();
 }

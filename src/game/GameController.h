@@ -11,8 +11,9 @@
 #include "core/ComponentRegistry.h"
 #include "core/DateTime.h"
 #include "core/Handle.h"
-#include "game/RewardType.h"
-#include "game/SoundType.h"
+#include "flow/IGameFlow.h"
+#include "vocab/RewardType.h"
+#include "vocab/SoundType.h"
 #include "world/base/ILevelGuide.h"
 
 class Animator;
@@ -26,30 +27,30 @@ class UIText;
 // number and the coin balance (saving both at once), shows guide messages and relays the
 // on-screen controls to the hero. Lives on the boot scene's root object and survives every
 // scene load. `Instance()` is null until that object is created.
-class GameController : public Component, public ILevelGuide {
+class GameController : public Component, public IGameFlow, public ILevelGuide {
   COMPONENT(GameController)
  public:
   ~GameController() override;
   static GameController* Instance() { return _instance; }
 
-  int Level() const { return _level; }
+  int Level() const override { return _level; }
   int CurrentCoin() const { return _currentCoint; }
   // The balance itself; every reader of the coin balance reads this.
   int NextCoin() const { return _nextCoin; }
-  int TrySkinID() const { return _trySkinID; }
-  bool HasTrySkin() const { return _hasTrySkin; }
+  int TrySkinID() const override { return _trySkinID; }
+  bool HasTrySkin() const override { return _hasTrySkin; }
   int TotalLevel() const { return _totalLevel; }
   int LevelShowRate() const { return _levelShowRate; }
   int CountEndGame() const { return _countEndGame; }
 
   // The hero's handlers; each call replaces the earlier ones.
-  void OnSetEvent(std::function<void(float)> move, std::function<void()> stop, std::function<void()> jump);
-  void OnControllMove(float axis);
+  void OnSetEvent(std::function<void(float)> move, std::function<void()> stop, std::function<void()> jump) override;
+  void OnControllMove(float axis) override;
   void OnControllStop() override;
-  void OnClickJump();
+  void OnClickJump() override;
   // The attack control (the sword): its handler comes from the hero like the other three.
-  void OnSetAttack(std::function<void()> attack);
-  void OnClickAttack();
+  void OnSetAttack(std::function<void()> attack) override;
+  void OnClickAttack() override;
 
   void OnLoadLevel();
   void OnShowLoading(std::function<void()> evt);
@@ -61,7 +62,7 @@ class GameController : public Component, public ILevelGuide {
   void OnClickGiveUp();
 
   // End of level and navigation.
-  void OnShowEndGame(int totalCoin);
+  void OnShowEndGame(int totalCoin) override;
   void OnClickQuitEndGame();
   void OnClickShop();
   void OnClickQuitShop();

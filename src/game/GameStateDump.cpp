@@ -5,7 +5,7 @@
 #include "core/FieldVisitor.h"
 #include "core/GameObject.h"
 #include "core/StateDump.h"
-#include "game/State.h"
+#include "vocab/State.h"
 #include "physics/Rigidbody2D.h"
 #include "player/StickmanCtrl.h"
 #include "ui/Canvas.h"

@@ -8,8 +8,8 @@
 #include "core/SceneBuilder.h"
 #include "core/SceneManager.h"
 #include "physics/PhysicsSettings.h"
-#include "game/Const.h"
-#include "game/Tags.h"
+#include "vocab/Const.h"
+#include "vocab/Tags.h"
 
 std::vector<std::string> LevelChecker::CheckAll(const std::string& assetsDir, const Options& options) {
   std::vector<std::string> problems;

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "core/FieldVisitor.h"
-#include "game/SoundType.h"
+#include "vocab/SoundType.h"
 
 // One row of the sound manager's effect table, listed in the scene: the clip that plays for
 // `Type`. `Name` is only a label for whoever edits the list; `Audio` is a clip name

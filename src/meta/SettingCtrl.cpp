@@ -3,10 +3,10 @@
 #include "anim/Animator.h"
 #include "core/FieldVisitor.h"
 #include "core/GameObject.h"
-#include "game/SaveKeys.h"
+#include "vocab/SaveKeys.h"
 #include "meta/SoundManager.h"
-#include "player/UIButton.h"
 #include "services/AdsManager.h"
+#include "widgets/UIButton.h"
 #include "ui/Slider.h"
 
 REGISTER_COMPONENT(SettingCtrl);

@@ -5,7 +5,8 @@
 #include "audio/AudioSource.h"
 #include "core/FieldVisitor.h"
 #include "core/GameObject.h"
-#include "game/SaveKeys.h"
+#include "widgets/UIButton.h"
+#include "vocab/SaveKeys.h"
 
 REGISTER_COMPONENT(SoundManager);
 
@@ -26,6 +27,11 @@ void SoundManager::DeclareFields(FieldVisitor& v) {
 
 void SoundManager::Awake() {
   _instance = this;
+  // The game's buttons sit below the sound manager and click through this hook; it reads the
+  // current manager, so it stays safe once this one is gone.
+  UIButton::SetClickSound([] {
+    if (SoundManager* sound = SoundManager::Instance()) sound->OnPlaySound(SoundType::Click);
+  });
   _audioSource.Reset(gameObject().GetComponent<AudioSource>());
   GameObject::DontDestroyOnLoad(&gameObject());
 }

@@ -5,7 +5,7 @@
 #include "core/Component.h"
 #include "core/ComponentRegistry.h"
 #include "core/Handle.h"
-#include "game/SoundType.h"
+#include "vocab/SoundType.h"
 #include "meta/AudioInfo.h"
 
 class AudioSource;

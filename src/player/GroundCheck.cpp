@@ -2,8 +2,8 @@
 
 #include "core/GameObject.h"
 #include "core/Transform.h"
-#include "game/Const.h"
-#include "game/Layers.h"
+#include "vocab/Const.h"
+#include "vocab/Layers.h"
 #include "physics/Collider2D.h"
 #include "physics/Physics2D.h"
 #include "world/base/IAttack.h"

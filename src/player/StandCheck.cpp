@@ -1,7 +1,7 @@
 #include "player/StandCheck.h"
 
 #include "core/Transform.h"
-#include "game/Layers.h"
+#include "vocab/Layers.h"
 #include "physics/Physics2D.h"
 
 REGISTER_COMPONENT(StandCheck);

@@ -10,12 +10,13 @@
 #include "core/Handle.h"
 #include "physics/ContactCounter.h"
 #include "core/Vector2.h"
-#include "game/SoundType.h"
-#include "game/State.h"
-#include "game/WallType.h"
+#include "vocab/SoundType.h"
+#include "vocab/State.h"
+#include "vocab/WallType.h"
 #include "world/base/IAttack.h"
 #include "world/base/IHeroControl.h"
 #include "world/base/IKnockDown.h"
+#include "world/base/IPushable.h"
 
 class BoxCollider2D;
 class CoastedRollerCtrl;
@@ -42,7 +43,7 @@ struct Collision2D;
 //
 // Units: world units and seconds; forces in the physics engine's force units (a force acts
 // during one physics step). Scene references may be absent; each use is skipped then.
-class StickmanCtrl : public Component, public IAttack, public IKnockDown, public IHeroControl {
+class StickmanCtrl : public Component, public IAttack, public IKnockDown, public IHeroControl, public IPushable {
   COMPONENT(StickmanCtrl)
 
  public:
@@ -98,9 +99,9 @@ class StickmanCtrl : public Component, public IAttack, public IKnockDown, public
   // Grabs a pendulum: hangs from it (kinematic, child of it) until the jump lets go.
   void OnPendulum(GameObject* pendulum);
   // A spring's launch upward with 600 × force; the hero counts as launched (Fly) for 0.2 s.
-  void OnSpringPush(float force);
+  void OnSpringPush(float force) override;
   // A shove into state `st` with a force applied once; nothing while launched (Fly).
-  void OnOtherPushMe(State st, Vector2 force);
+  void OnOtherPushMe(State st, Vector2 force) override;
 
   // ---- death, respawn, freeze ----
   // A trap or an enemy's blow: Finish at once (input locked), "Lose", respawn after 2 s.
@@ -184,7 +185,10 @@ class StickmanCtrl : public Component, public IAttack, public IKnockDown, public
   void SetObstacleAhead(bool value);
   bool OnGroundNow() const;
   bool StandsOnGround() const;
-  static bool JumpKeyDown();  // W or space went down this frame
+  // The states that refuse a stop, a jump and an attack: Dead, Finish, WallJump and Push.
+  bool ControlsLocked() const;
+  // `base` followed by `n`: the numbered animations and skins ("Jump2", "Skin4").
+  static std::string Numbered(const char* base, int n);
   void SetHorizontalVelocity(float vx);
   void SetVelocity(Vector2 v);
   Vector2 Velocity() const;
@@ -208,8 +212,9 @@ class StickmanCtrl : public Component, public IAttack, public IKnockDown, public
   bool SoundEffectsOn() const;
 
   void RegisterHandlers();
-  // The game controller's part: the hero's handlers, the try skin, the end of a level.
-  void RegisterWithGameController();
+  // The game flow's part (the game controller): the hero's handlers, the try skin, the end of
+  // a level.
+  void RegisterWithGameFlow();
   int SelectedHeroId() const;
   void ReportEndOfLevel();
 

@@ -1,8 +1,8 @@
 #include "player/TopCheck.h"
 
 #include "core/GameObject.h"
-#include "game/Const.h"
-#include "game/Keywords.h"
+#include "vocab/Const.h"
+#include "vocab/Keywords.h"
 #include "physics/Collider2D.h"
 #include "world/base/IAttack.h"
 

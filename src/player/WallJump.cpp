@@ -2,11 +2,11 @@
 
 #include "core/GameObject.h"
 #include "core/Transform.h"
-#include "game/Const.h"
-#include "game/Keywords.h"
+#include "vocab/Const.h"
+#include "vocab/Keywords.h"
 #include "physics/BoxCollider2D.h"
 #include "physics/Collider2D.h"
-#include "world/base/AddChildPlatform.h"
+#include "world/platforms/AddChildPlatform.h"
 #include "world/platforms/Elevator.h"
 
 REGISTER_COMPONENT(WallJump);

@@ -3,7 +3,7 @@
 
 #include "core/Component.h"
 #include "core/ComponentRegistry.h"
-#include "game/WallType.h"
+#include "vocab/WallType.h"
 #include "world/base/IWallSensor.h"
 
 class Collider2D;

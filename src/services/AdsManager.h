@@ -6,7 +6,7 @@
 #include "core/ComponentRegistry.h"
 #include "core/DateTime.h"
 #include "core/Routine.h"
-#include "game/RewardType.h"
+#include "vocab/RewardType.h"
 #include "sdk/AdTypes.h"
 
 class AdNetwork;

@@ -5,7 +5,7 @@
 
 #include "core/FieldVisitor.h"
 #include "core/GameObject.h"
-#include "game/SaveKeys.h"
+#include "vocab/SaveKeys.h"
 #include "sdk/HouseAdNetwork.h"
 #include "ui/Button.h"
 #include "ui/UIRect.h"

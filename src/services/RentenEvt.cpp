@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/LocalClock.h"
-#include "game/SaveKeys.h"
+#include "vocab/SaveKeys.h"
 #include "services/Analytics.h"
 
 REGISTER_COMPONENT(RentenEvt);

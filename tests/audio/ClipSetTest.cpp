@@ -6,7 +6,7 @@
 #include <set>
 
 #include "ClipFiles.h"
-#include "game/SoundType.h"
+#include "vocab/SoundType.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "collection/ConfigPet.h"
 #include "collection/ConfigWeapon.h"
 #include "core/FileSystem.h"
-#include "game/EnumText.h"
+#include "vocab/EnumText.h"
 
 namespace {
 

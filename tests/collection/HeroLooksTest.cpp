@@ -13,8 +13,8 @@
 #include "collection/ConfigCharacters.h"
 #include "collection/ConfigWeapon.h"
 #include "collection/SkinNames.h"
-#include "game/HeroType.h"
-#include "game/WeaponType.h"
+#include "vocab/HeroType.h"
+#include "vocab/WeaponType.h"
 
 using looks::Hero;
 

@@ -4,7 +4,7 @@
 
 #include "TestEngine.h"
 #include "collection/PetElement.h"
-#include "game/SaveKeys.h"
+#include "vocab/SaveKeys.h"
 #include "store/PlayerPrefs.h"
 
 namespace {

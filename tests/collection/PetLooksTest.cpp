@@ -8,7 +8,7 @@
 #include "LooksFixture.h"
 #include "collection/ConfigPet.h"
 #include "collection/SkinNames.h"
-#include "game/PetTypes.h"
+#include "vocab/PetTypes.h"
 
 using looks::Pets;
 

@@ -12,7 +12,7 @@
 #include "collection/Utils.h"
 #include "core/GameObject.h"
 #include "core/LogCapture.h"
-#include "game/HeroType.h"
+#include "vocab/HeroType.h"
 
 using looks::Hero;
 using looks::Shown;

@@ -5,7 +5,7 @@
 #include "collection/ISkinTarget.h"
 #include "collection/Utils.h"
 #include "core/LogCapture.h"
-#include "game/EnumText.h"
+#include "vocab/EnumText.h"
 
 TEST(SkinNames, HeroSkinsAreNumberedTwoAboveTheHero) {
   struct Case {

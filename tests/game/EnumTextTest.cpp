@@ -1,21 +1,21 @@
-#include "game/EnumText.h"
+#include "vocab/EnumText.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "game/Direction.h"
-#include "game/HeroType.h"
-#include "game/Item.h"
-#include "game/PetTypes.h"
-#include "game/RewardType.h"
-#include "game/SoundType.h"
-#include "game/State.h"
-#include "game/TAG.h"
-#include "game/UnlockTypes.h"
-#include "game/WallType.h"
-#include "game/WeaponType.h"
+#include "vocab/Direction.h"
+#include "vocab/HeroType.h"
+#include "vocab/Item.h"
+#include "vocab/PetTypes.h"
+#include "vocab/RewardType.h"
+#include "vocab/SoundType.h"
+#include "vocab/State.h"
+#include "vocab/TAG.h"
+#include "vocab/UnlockTypes.h"
+#include "vocab/WallType.h"
+#include "vocab/WeaponType.h"
 
 namespace {
 

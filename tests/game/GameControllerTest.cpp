@@ -15,7 +15,7 @@
 #include "core/LogCapture.h"
 #include "core/Time.h"
 #include "game/GameController.h"
-#include "game/SaveKeys.h"
+#include "vocab/SaveKeys.h"
 #include "store/PlayerPrefs.h"
 #include "store/SettingsStore.h"
 #include "ui/Slider.h"

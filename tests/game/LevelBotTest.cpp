@@ -6,7 +6,7 @@
 #include "GameHarness.h"
 #include "core/GameObject.h"
 #include "game/GameController.h"
-#include "game/Layers.h"
+#include "vocab/Layers.h"
 #include "physics/BoxCollider2D.h"
 #include "physics/Collider2D.h"
 #include "physics/Physics2D.h"

@@ -3,7 +3,7 @@
 #include "GameHarness.h"
 #include "core/GameObject.h"
 #include "game/GameController.h"
-#include "game/SaveKeys.h"
+#include "vocab/SaveKeys.h"
 #include "player/GroundCheck.h"
 #include "player/StickmanCtrl.h"
 

@@ -5,7 +5,7 @@
 #include "GameHarness.h"
 #include "core/GameObject.h"
 #include "game/GameController.h"
-#include "game/SaveKeys.h"
+#include "vocab/SaveKeys.h"
 #include "sdk/AdNetwork.h"
 #include "sdk/ScriptedAdNetwork.h"
 #include "services/AdsManager.h"

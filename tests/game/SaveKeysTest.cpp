@@ -1,4 +1,4 @@
-#include "game/SaveKeys.h"
+#include "vocab/SaveKeys.h"
 
 #include <gtest/gtest.h>
 

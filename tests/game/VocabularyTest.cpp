@@ -3,10 +3,10 @@
 #include <set>
 #include <string>
 
-#include "game/Const.h"
-#include "game/Keywords.h"
-#include "game/Layers.h"
-#include "game/Tags.h"
+#include "vocab/Const.h"
+#include "vocab/Keywords.h"
+#include "vocab/Layers.h"
+#include "vocab/Tags.h"
 
 TEST(Vocabulary, TagsAreExactAndCaseSensitive) {
   EXPECT_EQ(Tags::All().size(), 17u);

@@ -6,7 +6,7 @@
 #include "audio/Audio.h"
 #include "audio/AudioSource.h"
 #include "core/GameObject.h"
-#include "game/SaveKeys.h"
+#include "vocab/SaveKeys.h"
 #include "meta/SoundManager.h"
 #include "store/PlayerPrefs.h"
 #include "ui/Slider.h"

@@ -10,8 +10,8 @@
 #include "core/GameObject.h"
 #include "core/Time.h"
 #include "game/GameController.h"
-#include "game/SaveKeys.h"
-#include "game/SoundType.h"
+#include "vocab/SaveKeys.h"
+#include "vocab/SoundType.h"
 #include "meta/SoundManager.h"
 #include "store/PlayerPrefs.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/LayerMask.h"
-#include "game/Layers.h"
+#include "vocab/Layers.h"
 #include "physics/PhysicsSettings.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "anim/SkeletonAnimation.h"
 #include "physics/Collider2D.h"
 #include "world/base/BaseGameObject.h"
-#include "game/SaveKeys.h"
+#include "vocab/SaveKeys.h"
 
 #include <set>
 

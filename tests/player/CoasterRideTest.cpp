@@ -2,7 +2,7 @@
 
 #include "HeroWorld.h"
 #include "anim/SkeletonAnimation.h"
-#include "game/State.h"
+#include "vocab/State.h"
 #include "world/platforms/CoastedRollerCtrl.h"
 
 namespace {
@@ -14,7 +14,7 @@ std::string Level() {
       {"name": "Coaster", "tag": "Item", "layer": "Ground", "position": [10, 0.5],
        "components": [{"type": "Rigidbody2D", "mass": 2, "freezeRotation": true},
                       {"type": "BoxCollider2D", "size": [2, 0.5]}, {"type": "CoastedRollerCtrl"}]},)" +
-         HeroWorld::Hero();
+         HeroWorld::Keys() + "," + HeroWorld::Hero();
 }
 
 TEST(StickmanCoaster, TheControlsDriveTheCartWhileRiding) {

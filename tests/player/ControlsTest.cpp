@@ -2,9 +2,9 @@
 
 #include "GameHarness.h"
 #include "HeroWorld.h"
-#include "game/State.h"
+#include "vocab/State.h"
 #include "player/GroundCheck.h"
-#include "player/KeyboardControls.h"
+#include "game/KeyboardControls.h"
 
 namespace {
 

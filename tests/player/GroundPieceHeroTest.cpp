@@ -8,7 +8,7 @@
 #include "anim/Animator.h"
 #include "core/GameObject.h"
 #include "core/Time.h"
-#include "game/State.h"
+#include "vocab/State.h"
 #include "physics/Collider2D.h"
 #include "render/ParticleSystem.h"
 #include "world/platforms/BrickBreakCtrl.h"

@@ -9,7 +9,7 @@
 #include "core/StateDump.h"
 #include "core/Time.h"
 #include "game/GameController.h"
-#include "game/State.h"
+#include "vocab/State.h"
 #include "player/GroundCheck.h"
 
 namespace {

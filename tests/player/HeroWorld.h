@@ -16,7 +16,7 @@
 #include "physics/PhysicsSystem.h"
 #include "physics/Rigidbody2D.h"
 #include "player/GroundCheck.h"
-#include "player/InputMgr.h"
+#include "widgets/InputMgr.h"
 #include "player/StickmanCtrl.h"
 #include "store/PlayerPrefs.h"
 
@@ -70,8 +70,11 @@ class HeroWorld {
   static std::string Hero() {
     return R"({"prefab": "Hero", "override": {"": {"StickmanCtrl": {"_openDoor": "/Start"}}}})";
   }
-  // The desktop controls, as the boot scene has them.
-  static std::string Keys() { return R"({"name": "Keys", "components": [{"type": "KeyboardControls"}]})"; }
+  // The desktop controls, as the boot scene has them, with a stand-in for the game controller's
+  // relay that they call.
+  static std::string Keys() {
+    return R"({"name": "Keys", "components": [{"type": "StandInGameFlow"}, {"type": "KeyboardControls"}]})";
+  }
   static std::string Camera() {
     return R"({"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera"}]})";
   }

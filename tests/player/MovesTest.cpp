@@ -3,8 +3,8 @@
 #include <string>
 
 #include "HeroWorld.h"
-#include "game/State.h"
-#include "game/WallType.h"
+#include "vocab/State.h"
+#include "vocab/WallType.h"
 #include "player/TopCheck.h"
 #include "player/WallJump.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HeroWorld.h"
-#include "game/State.h"
+#include "vocab/State.h"
 #include "player/TopCheck.h"
 
 namespace {
@@ -12,7 +12,7 @@ std::string Level() {
       {"name": "pendulum", "tag": "Ground", "layer": "Ground", "position": [0, 5],
        "components": [{"type": "Rigidbody2D", "mass": 2, "gravityScale": 0, "freezeRotation": true},
                       {"type": "BoxCollider2D", "isTrigger": true, "size": [0.4, 0.4]}]},)" +
-         HeroWorld::Hero();
+         HeroWorld::Keys() + "," + HeroWorld::Hero();
 }
 
 TEST(StickmanPendulum, HangsSwingsOncePerPressAndJumpsOff) {

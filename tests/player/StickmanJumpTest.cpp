@@ -2,7 +2,7 @@
 
 #include "HeroWorld.h"
 #include "anim/SkeletonAnimation.h"
-#include "game/State.h"
+#include "vocab/State.h"
 #include "physics/BoxCollider2D.h"
 #include "player/GroundCheck.h"
 #include "player/StandCheck.h"
@@ -12,7 +12,7 @@ namespace {
 
 std::string FlatLevel() {
   return HeroWorld::Box("Ground", 20, -0.5f, 80, 1) + "," + HeroWorld::Start(0, 0) + "," + HeroWorld::Camera() + "," +
-         HeroWorld::Hero();
+         HeroWorld::Keys() + "," + HeroWorld::Hero();
 }
 
 // Frames until the feet sensor stops reporting ground; false after 1 s.

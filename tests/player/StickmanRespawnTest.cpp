@@ -4,7 +4,7 @@
 #include "anim/AnimationState.h"
 #include "anim/SkeletonAnimation.h"
 #include "anim/TrackEntry.h"
-#include "game/State.h"
+#include "vocab/State.h"
 #include "player/GroundCheck.h"
 #include "player/WallJump.h"
 #include "render/Camera.h"

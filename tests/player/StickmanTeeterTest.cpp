@@ -5,7 +5,7 @@
 
 #include "HeroWorld.h"
 #include "anim/SkeletonAnimation.h"
-#include "game/State.h"
+#include "vocab/State.h"
 #include "player/GroundCheck.h"
 #include "player/StandCheck.h"
 

@@ -4,7 +4,7 @@
 
 #include "HeroWorld.h"
 #include "core/GameObject.h"
-#include "game/State.h"
+#include "vocab/State.h"
 #include "physics/Collider2D.h"
 
 namespace {

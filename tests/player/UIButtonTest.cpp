@@ -2,8 +2,8 @@
 
 #include "HeroWorld.h"
 #include "core/Time.h"
-#include "player/PressButton.h"
-#include "player/UIButton.h"
+#include "widgets/PressButton.h"
+#include "widgets/UIButton.h"
 #include "ui/UIRect.h"
 
 namespace {

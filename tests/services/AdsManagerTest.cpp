@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "AdsFixture.h"
-#include "game/SaveKeys.h"
+#include "vocab/SaveKeys.h"
 
 using Load = ScriptedAdNetwork::LoadOutcome;
 using Show = ScriptedAdNetwork::ShowOutcome;

@@ -8,7 +8,7 @@
 #include "core/LocalClock.h"
 #include "core/LogCapture.h"
 #include "device/Device.h"
-#include "game/SaveKeys.h"
+#include "vocab/SaveKeys.h"
 #include "sdk/StoreReview.h"
 #include "services/Analytics.h"
 #include "services/AutoDetectConnection.h"

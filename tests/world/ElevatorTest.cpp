@@ -4,7 +4,7 @@
 #include "WorldFixture.h"
 #include "core/Mathf.h"
 #include "render/LineRenderer.h"
-#include "world/base/AddChildPlatform.h"
+#include "world/platforms/AddChildPlatform.h"
 #include "world/platforms/ElevatorCtrl.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "anim/SkeletonAnimation.h"
 #include "anim/TrackEntry.h"
 #include "core/Random.h"
-#include "player/InputMgr.h"
+#include "widgets/InputMgr.h"
 #include "player/StickmanCtrl.h"
 #include "store/PlayerPrefs.h"
 #include "world/base/IAttack.h"

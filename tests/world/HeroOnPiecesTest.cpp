@@ -2,7 +2,7 @@
 
 #include "WorldFixture.h"
 #include "core/GameObject.h"
-#include "player/InputMgr.h"
+#include "widgets/InputMgr.h"
 #include "player/StickmanCtrl.h"
 #include "render/ParticleSystem.h"
 #include "store/PlayerPrefs.h"

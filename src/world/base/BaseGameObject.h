@@ -1,7 +1,7 @@
 #pragma once
 #include "core/Component.h"
 #include "core/ComponentRegistry.h"
-#include "game/TAG.h"
+#include "vocab/TAG.h"
 #include "world/base/IAttack.h"
 
 // A level object with hit points. A hit takes `dame` points off; at 0 or below the object

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/Component.h"
 #include "core/GameObject.h"
-#include "game/State.h"
+#include "vocab/State.h"
 
 // What a level piece that takes the camera away from the hero asks of it (the treasure chest,
 // the door sequence): freeze it while the camera looks elsewhere, give control back after.

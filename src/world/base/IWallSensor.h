@@ -3,7 +3,7 @@
 
 #include "core/Component.h"
 #include "core/GameObject.h"
-#include "game/WallType.h"
+#include "vocab/WallType.h"
 
 // A wall sensor as a runner other than the hero uses it (the rival): it calls the callback with
 // the kind of every wall or ledge it reports. The hero's wall sensor carries it next to

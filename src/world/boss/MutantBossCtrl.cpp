@@ -11,7 +11,7 @@
 #include "core/Random.h"
 #include "core/Time.h"
 #include "core/Transform.h"
-#include "game/Const.h"
+#include "vocab/Const.h"
 #include "render/ParticleSystem.h"
 #include "render/ShapeRenderer.h"
 #include "world/enemies/EnemyContact.h"

@@ -4,7 +4,7 @@
 #include "core/GameObject.h"
 #include "core/Time.h"
 #include "core/Transform.h"
-#include "game/Const.h"
+#include "vocab/Const.h"
 #include "physics/Rigidbody2D.h"
 
 REGISTER_COMPONENT(ParalaxBG);

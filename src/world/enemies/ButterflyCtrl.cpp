@@ -5,7 +5,7 @@
 #include "core/GameObject.h"
 #include "core/Random.h"
 #include "core/Transform.h"
-#include "game/Const.h"
+#include "vocab/Const.h"
 #include "physics/Collider2D.h"
 
 REGISTER_COMPONENT(ButterflyCtrl);

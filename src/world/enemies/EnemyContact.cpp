@@ -35,7 +35,7 @@ void Bounce(GameObject& hero, float force) {
 
 }  // namespace EnemyContact
 
-#include "game/SoundType.h"
+#include "vocab/SoundType.h"
 #include "meta/SoundManager.h"
 
 void EnemyContact::PlayDeadSound() {

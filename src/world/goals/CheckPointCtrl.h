@@ -4,7 +4,7 @@
 #include "core/Component.h"
 #include "core/ComponentRegistry.h"
 #include "core/Handle.h"
-#include "game/SoundType.h"
+#include "vocab/SoundType.h"
 
 class Collider2D;
 class ParticleSystem;

@@ -4,7 +4,7 @@
 #include "core/GameObject.h"
 #include "core/Time.h"
 #include "core/Transform.h"
-#include "game/Const.h"
+#include "vocab/Const.h"
 #include "meta/SoundManager.h"
 #include "physics/Collider2D.h"
 #include "render/ParticleSystem.h"

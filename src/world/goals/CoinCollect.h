@@ -3,7 +3,7 @@
 #include "core/ComponentRegistry.h"
 #include "core/Handle.h"
 #include "core/Vector3.h"
-#include "game/SoundType.h"
+#include "vocab/SoundType.h"
 
 class Collider2D;
 class ParticleSystem;

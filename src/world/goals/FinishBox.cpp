@@ -4,8 +4,8 @@
 
 #include "core/FieldVisitor.h"
 #include "core/GameObject.h"
-#include "game/Const.h"
-#include "game/Keywords.h"
+#include "vocab/Const.h"
+#include "vocab/Keywords.h"
 #include "physics/Collider2D.h"
 
 REGISTER_COMPONENT(FinishBox);

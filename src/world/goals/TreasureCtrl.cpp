@@ -4,7 +4,7 @@
 #include "anim/TrackEntry.h"
 #include "core/FieldVisitor.h"
 #include "core/GameObject.h"
-#include "game/Const.h"
+#include "vocab/Const.h"
 #include "meta/SoundManager.h"
 #include "physics/Collider2D.h"
 #include "render/Camera.h"

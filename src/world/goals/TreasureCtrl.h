@@ -4,7 +4,7 @@
 #include "core/ComponentRegistry.h"
 #include "core/Handle.h"
 #include "core/Routine.h"
-#include "game/SoundType.h"
+#include "vocab/SoundType.h"
 #include "physics/ContactCounter.h"
 #include "world/base/IAttack.h"
 

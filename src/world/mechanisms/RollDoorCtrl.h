@@ -3,7 +3,7 @@
 #include "core/Component.h"
 #include "core/ComponentRegistry.h"
 #include "core/Handle.h"
-#include "game/Direction.h"
+#include "vocab/Direction.h"
 
 class GameObject;
 

@@ -3,7 +3,7 @@
 #include "anim/Animator.h"
 #include "core/FieldVisitor.h"
 #include "core/GameObject.h"
-#include "game/Const.h"
+#include "vocab/Const.h"
 #include "physics/Collision2D.h"
 #include "render/ParticleSystem.h"
 

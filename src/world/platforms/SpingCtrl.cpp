@@ -5,9 +5,9 @@
 #include "anim/Animator.h"
 #include "core/FieldVisitor.h"
 #include "core/GameObject.h"
-#include "game/Const.h"
+#include "vocab/Const.h"
 #include "physics/Collider2D.h"
-#include "player/StickmanCtrl.h"
+#include "world/base/IPushable.h"
 
 REGISTER_COMPONENT(SpingCtrl);
 
@@ -43,5 +43,5 @@ void SpingCtrl::OnTriggerExit2D(Collider2D& other) {
 void SpingCtrl::OnPush() {
   GameObject* player = _player.get();
   if (!player) return;
-  if (StickmanCtrl* hero = player->GetComponent<StickmanCtrl>()) hero->OnSpringPush(_xForce);
+  if (IPushable* pushed = IPushable::Of(*player)) pushed->OnSpringPush(_xForce);
 }

@@ -16,8 +16,9 @@ class GameObject;
 //   - a trigger contact with an object tagged "Player" that begins while that object's origin
 //     is higher than the spring's sets the trigger "push" and remembers the object;
 //   - when the last of that object's colliders leaves the trigger it is forgotten;
-//   - OnPush throws the remembered object, if it is still there and is the hero
-//     (StickmanCtrl::OnSpringPush(_xForce): upwards with 600 × `_xForce`), and nobody otherwise.
+//   - OnPush throws the remembered object, if it is still there and carries the push contract
+//     (IPushable::OnSpringPush(_xForce); the hero goes upwards with 600 × `_xForce`), and
+//     nobody otherwise.
 //
 // Scene fields: "_xForce" (push strength passed to the hero; 0 throws with no force),
 // "_myAnim" (Animator; the object's own when not set; may be absent).

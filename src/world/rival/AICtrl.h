@@ -6,7 +6,7 @@
 #include "core/Handle.h"
 #include "core/Routine.h"
 #include "core/Vector2.h"
-#include "game/WallType.h"
+#include "vocab/WallType.h"
 
 class BoxCollider2D;
 class Collider2D;

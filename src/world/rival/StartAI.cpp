@@ -2,7 +2,7 @@
 
 #include "core/FieldVisitor.h"
 #include "core/GameObject.h"
-#include "game/Const.h"
+#include "vocab/Const.h"
 #include "physics/Collider2D.h"
 #include "world/rival/AICtrl.h"
 

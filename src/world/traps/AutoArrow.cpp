@@ -3,7 +3,7 @@
 #include "anim/Animator.h"
 #include "core/GameObject.h"
 #include "core/Transform.h"
-#include "game/Const.h"
+#include "vocab/Const.h"
 #include "physics/Collider2D.h"
 
 REGISTER_COMPONENT(AutoArrow);

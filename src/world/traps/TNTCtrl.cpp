@@ -2,7 +2,7 @@
 
 #include "core/Color.h"
 #include "core/GameObject.h"
-#include "game/Const.h"
+#include "vocab/Const.h"
 #include "physics/Collision2D.h"
 #include "render/SpriteRenderer.h"
 

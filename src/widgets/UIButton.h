@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "anim/Tween.h"
 #include "core/Vector2.h"
 #include "core/Vector3.h"
@@ -12,7 +14,8 @@
 //   pointer down    -> (0.9, 0.9, 1)
 //   pointer up      -> the scale it had when created, and SoundType::Click
 // A button that is not interactable neither scales nor clicks. The sound comes with every
-// release, also when the pointer has left the button and no click follows.
+// release, also when the pointer has left the button and no click follows. It plays through the
+// click-sound hook that the sound manager sets; without it the release is silent.
 class UIButton : public Button {
   COMPONENT(UIButton)
 
@@ -25,6 +28,9 @@ class UIButton : public Button {
   void OnPointerDown(const PointerEventData& e) override;
   void OnPointerUp(const PointerEventData& e) override;
 
+  // What every button's release plays (SoundType::Click through the sound manager); empty: none.
+  static void SetClickSound(std::function<void()> play) { ClickSound() = std::move(play); }
+
   // The local scale when created, and the rectangle's size measured on the first frame.
   Vector3 vec3Default() const { return _vec3Default; }
   Vector2 buttonSize() const { return _buttonSize; }
@@ -36,6 +42,10 @@ class UIButton : public Button {
  private:
   void ScaleTo(Vector3 scale);
   void PlayClickSound();
+  static std::function<void()>& ClickSound() {
+    static std::function<void()> play;
+    return play;
+  }
 
   Vector3 _vec3Default{1.0f, 1.0f, 1.0f};
   Vector2 _buttonSize{};

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "game/Const.h"
+#include "vocab/Const.h"
 
 // The scene tags the game knows. Every scene object carries one tag, and contact handlers
 // compare the other object's tag exactly (case-sensitive):

@@ -1,8 +1,8 @@
-#include "world/base/AddChildPlatform.h"
+#include "world/platforms/AddChildPlatform.h"
 
 #include "core/FieldVisitor.h"
 #include "core/GameObject.h"
-#include "game/Const.h"
+#include "vocab/Const.h"
 #include "physics/Collider2D.h"
 #include "world/platforms/ElevatorCtrl.h"
 

@@ -1,4 +1,4 @@
-#include "player/PressButton.h"
+#include "widgets/PressButton.h"
 
 #include "core/Transform.h"
 #include "core/Vector3.h"

@@ -1,8 +1,7 @@
-#include "player/UIButton.h"
+#include "widgets/UIButton.h"
 
 #include "core/GameObject.h"
 #include "core/Transform.h"
-#include "meta/SoundManager.h"
 #include "ui/UIRect.h"
 
 REGISTER_COMPONENT(UIButton);
@@ -49,7 +48,6 @@ void UIButton::ScaleTo(Vector3 scale) {
   _scaleTween = Tween::Scale(transform(), scale, kTweenSeconds).SetUpdate(true);
 }
 
-// SoundType::Click through the game's sound manager, skipped while it is absent.
 void UIButton::PlayClickSound() {
-  if (SoundManager* sound = SoundManager::Instance()) sound->OnPlaySound(SoundType::Click);
+  if (const std::function<void()>& play = ClickSound()) play();
 }

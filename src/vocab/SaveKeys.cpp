@@ -1,8 +1,8 @@
-#include "game/SaveKeys.h"
+#include "vocab/SaveKeys.h"
 
 #include "core/Log.h"
-#include "game/Const.h"
-#include "game/EnumText.h"
+#include "vocab/Const.h"
+#include "vocab/EnumText.h"
 #include "store/PlayerPrefs.h"
 
 namespace {

@@ -6,17 +6,16 @@
 class Button;
 class StickmanCtrl;
 
-// The desktop controls: the arrow keys and A/D (and a gamepad's left stick or d-pad) move, a
-// gamepad's bottom face button jumps, Escape (or the gamepad's Start) presses the continue button
-// while the pause panel shows, else the pause button. The moves act like the on-screen controls: a
-// new direction is a press of a move control (axis ±1 for keys and d-pad, the stick's value), no
-// direction its release, the face button the jump control (which needs ground). W and space are
-// read by the hero itself.
+// The desktop controls: the arrow keys and A/D (and a gamepad's left stick or d-pad) move, W,
+// space and a gamepad's bottom face button jump, J (or the gamepad's left face button) attacks,
+// Escape (or the gamepad's Start) presses the continue button while the pause panel shows, else
+// the pause button. The moves act like the on-screen controls: a new direction is a press of a
+// move control (axis ±1 for keys and d-pad, the stick's value), no direction its release, the
+// jump keys the jump control (which needs ground).
 //
-// The calls go through the game controller's relay when there is a game controller, else
-// straight to the scene's hero (this object's StickmanCtrl, or the object tagged "Player");
-// nothing happens while neither is there. A direction held while a new hero appears (a level
-// loads) is handed to that hero as a fresh press.
+// Every call goes through the game flow's control relay (the game controller), which hands it
+// to the handlers the hero registered; nothing happens while there is no game flow. A direction
+// held while a new hero appears (a level loads) is handed to that hero as a fresh press.
 //
 // Scene fields (optional): "_pauseButton", "_continueButton".
 class KeyboardControls : public Component {

@@ -1,4 +1,4 @@
-#include "player/InputMgr.h"
+#include "widgets/InputMgr.h"
 
 #include "core/FieldVisitor.h"
 

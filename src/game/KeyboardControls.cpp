@@ -1,9 +1,9 @@
-#include "player/KeyboardControls.h"
+#include "game/KeyboardControls.h"
 
 #include "core/FieldVisitor.h"
 #include "core/GameObject.h"
-#include "game/Const.h"
-#include "game/GameController.h"
+#include "vocab/Const.h"
+#include "flow/IGameFlow.h"
 #include "input/Input.h"
 #include "player/StickmanCtrl.h"
 #include "ui/Button.h"
@@ -35,7 +35,10 @@ void KeyboardControls::Update() {
     }
     _sentAxis = axis;
   }
-  if (Input::GetGamepadButtonDown(GamepadButton::South)) Jump();
+  if (Input::GetKeyDown(KeyCode::W) || Input::GetKeyDown(KeyCode::Space) ||
+      Input::GetGamepadButtonDown(GamepadButton::South)) {
+    Jump();
+  }
   if (Input::GetKeyDown(KeyCode::J) || Input::GetGamepadButtonDown(GamepadButton::West)) Attack();
   if (Input::GetKeyDown(KeyCode::Escape) || Input::GetGamepadButtonDown(GamepadButton::Start)) TogglePause();
 }
@@ -57,35 +60,19 @@ StickmanCtrl* KeyboardControls::Hero() {
 }
 
 void KeyboardControls::Move(float axis) {
-  if (GameController* game = GameController::Instance()) {
-    game->OnControllMove(axis);
-  } else if (StickmanCtrl* hero = Hero()) {
-    hero->OnControllMove(axis);
-  }
+  if (IGameFlow* game = IGameFlow::Current()) game->OnControllMove(axis);
 }
 
 void KeyboardControls::Stop() {
-  if (GameController* game = GameController::Instance()) {
-    game->OnControllStop();
-  } else if (StickmanCtrl* hero = Hero()) {
-    hero->OnStop();
-  }
+  if (IGameFlow* game = IGameFlow::Current()) game->OnControllStop();
 }
 
 void KeyboardControls::Jump() {
-  if (GameController* game = GameController::Instance()) {
-    game->OnClickJump();
-  } else if (StickmanCtrl* hero = Hero()) {
-    hero->OnClickJump();
-  }
+  if (IGameFlow* game = IGameFlow::Current()) game->OnClickJump();
 }
 
 void KeyboardControls::Attack() {
-  if (GameController* game = GameController::Instance()) {
-    game->OnClickAttack();
-  } else if (StickmanCtrl* hero = Hero()) {
-    hero->OnClickAttack();
-  }
+  if (IGameFlow* game = IGameFlow::Current()) game->OnClickAttack();
 }
 
 void KeyboardControls::TogglePause() {

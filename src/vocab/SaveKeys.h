@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/DateTime.h"
-#include "game/HeroType.h"
-#include "game/PetTypes.h"
-#include "game/WeaponType.h"
+#include "vocab/HeroType.h"
+#include "vocab/PetTypes.h"
+#include "vocab/WeaponType.h"
 
 // One saved integer: its key and the default a read passes (a missing key reads as it).
 struct SavedInt {
