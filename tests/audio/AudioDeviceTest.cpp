@@ -139,10 +139,52 @@ TEST(AudioClip, WithoutTheBuiltWavTheRecipeIsRendered) {
   AudioClip::SetFolder(kept);
   AudioClip::ClearCache();
   ASSERT_TRUE(jump);
+  EXPECT_FALSE(jump->compressed());
+  // The same sound as the build's compressed clip: format and length to the frame.
   std::vector<std::uint8_t> built;
   std::string error;
-  ASSERT_TRUE(WavFile::ReadFile(kept + "/Jump.wav", built, error)) << error;
-  EXPECT_TRUE(jump->wavBytes() == built);
+  ASSERT_TRUE(WavFile::ReadFile(kept + "/Jump.ogg", built, error)) << error;
+  const auto shipped = AudioClip::FromOgg("Jump", built, error);
+  ASSERT_TRUE(shipped) << error;
+  EXPECT_EQ(jump->sampleRate(), shipped->sampleRate());
+  EXPECT_EQ(jump->channels(), shipped->channels());
+  EXPECT_EQ(jump->frames(), shipped->frames());
+}
+
+TEST(AudioClip, BuiltClipsAreOggVorbisWithTheirFormatAndLength) {
+  const auto tune = AudioClip::Load("music_menu");
+  ASSERT_TRUE(tune) << "no music_menu.ogg in " << AudioClip::folder();
+  EXPECT_TRUE(tune->compressed());
+  EXPECT_EQ(tune->channels(), 2);
+  EXPECT_EQ(tune->sampleRate(), 44100);
+  EXPECT_GT(tune->length(), 10.0);
+  // Compressed: far smaller than its 16-bit PCM.
+  EXPECT_LT(tune->bytes().size(), tune->frames() * 4 / 5);
+}
+
+TEST(AudioClip, BadOggDataIsRefusedWithAReason) {
+  std::vector<std::uint8_t> built;
+  std::string error;
+  ASSERT_TRUE(WavFile::ReadFile(AudioClip::folder() + "/Jump.ogg", built, error)) << error;
+  struct Case {
+    std::vector<std::uint8_t> bytes;
+    const char* mention;
+  };
+  std::vector<std::uint8_t> noVorbis = built;
+  noVorbis[27 + built[26] + 1] = 'X';
+  std::vector<std::uint8_t> noEnd(built.begin(), built.begin() + 27 + built[26] + 30);
+  std::vector<std::uint8_t> badRate = built;
+  for (int i = 0; i < 4; ++i) badRate[27 + built[26] + 12 + static_cast<size_t>(i)] = 0;
+  const Case cases[] = {{{}, "no OggS"},
+                        {{'R', 'I', 'F', 'F', 0, 0, 0, 0}, "no OggS"},
+                        {noVorbis, "identification header"},
+                        {badRate, "bad Vorbis format"},
+                        {noEnd, "no final page"}};
+  for (const Case& c : cases) {
+    error.clear();
+    EXPECT_EQ(AudioClip::FromOgg("bad", c.bytes, error), nullptr) << c.mention;
+    EXPECT_NE(error.find(c.mention), std::string::npos) << error;
+  }
 }
 
 TEST(AudioClip, BadWavDataIsRefusedWithAReason) {

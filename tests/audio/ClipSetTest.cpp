@@ -47,7 +47,7 @@ void ExpectAudibleAndUnclipped(const AudioBuffer& clip, const std::string& name)
 
 TEST_P(EffectClips, SoundsWithinItsLengthAndStartsAndEndsAtSilence) {
   const ClipCase& c = GetParam();
-  const AudioBuffer clip = ReadBuiltClip(c.name);
+  const AudioBuffer clip = RenderedClip(c.name);
   ASSERT_FALSE(clip.empty());
   EXPECT_EQ(clip.sampleRate(), 44100);
   EXPECT_EQ(clip.channels(), 1);
@@ -61,7 +61,7 @@ TEST_P(EffectClips, SoundsWithinItsLengthAndStartsAndEndsAtSilence) {
 
 TEST_P(LoopClips, LoopsWithoutASeam) {
   const ClipCase& c = GetParam();
-  const AudioBuffer clip = ReadBuiltClip(c.name);
+  const AudioBuffer clip = RenderedClip(c.name);
   ASSERT_GT(clip.frames(), 1000u);
   EXPECT_GE(clip.durationSeconds(), c.minSeconds);
   EXPECT_LE(clip.durationSeconds(), c.maxSeconds);
@@ -81,7 +81,7 @@ TEST_P(LoopClips, LoopsWithoutASeam) {
 
 TEST_P(LoopClips, DoesNotFadeInOrOut) {
   const ClipCase& c = GetParam();
-  const AudioBuffer clip = ReadBuiltClip(c.name);
+  const AudioBuffer clip = RenderedClip(c.name);
   // Level over the first and the last quarter: a fade at either end would make the loop pulse.
   const auto rms = [&](size_t from, size_t to) {
     double sum = 0.0;
@@ -120,9 +120,9 @@ TEST(ClipSet, EverySoundTypeHasItsClipInOrder) {
 }
 
 TEST(ClipSet, TheTunesAreStereoAndTheEffectsOfTheRunningLoopMono) {
-  EXPECT_EQ(ReadBuiltClip("music_menu").channels(), 2);
-  EXPECT_EQ(ReadBuiltClip("music_game").channels(), 2);
-  EXPECT_EQ(ReadBuiltClip("run").channels(), 1);
+  EXPECT_EQ(RenderedClip("music_menu").channels(), 2);
+  EXPECT_EQ(RenderedClip("music_game").channels(), 2);
+  EXPECT_EQ(RenderedClip("run").channels(), 1);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
-// The generator gives the same bytes every time: twice in one process, and the same as the
-// build's own run of soundgen.
+// The generator gives the same bytes every time, and the build's compressed clips hold what it
+// renders.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "ClipFiles.h"
 #include "audio/synth/RecipeParser.h"
@@ -27,10 +30,25 @@ TEST(SynthDeterminism, RenderingTwiceGivesIdenticalBytes) {
 
 class BuiltClip : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(BuiltClip, MatchesAFreshRenderOfItsRecipe) {
-  std::vector<std::uint8_t> built;
-  ReadBuiltClip(GetParam(), &built);
-  EXPECT_TRUE(RenderRecipe(GetParam()) == built) << GetParam() << ".wav differs from its recipe's render";
+// Same format and length to the frame, and the same signal within what lossy coding changes
+// (noise keeps its sound, not its waveform; a wrong channel order, a cut or a shifted clip leaves
+// a difference about as loud as the clip, 0 dB or less).
+TEST_P(BuiltClip, DecodesToAFreshRenderOfItsRecipe) {
+  const AudioBuffer built = DecodeBuiltClip(GetParam());
+  const AudioBuffer fresh = RenderedClip(GetParam());
+  ASSERT_EQ(built.channels(), fresh.channels()) << GetParam();
+  EXPECT_EQ(built.sampleRate(), fresh.sampleRate());
+  ASSERT_EQ(built.frames(), fresh.frames()) << GetParam();
+  double signal = 0.0;
+  double noise = 0.0;
+  for (size_t i = 0; i < fresh.samples().size(); ++i) {
+    const double s = fresh.samples()[i];
+    const double d = built.samples()[i] - s;
+    signal += s * s;
+    noise += d * d;
+  }
+  ASSERT_GT(signal, 0.0) << GetParam();
+  EXPECT_GT(10.0 * std::log10(signal / std::max(noise, 1e-12)), 6.0) << GetParam() << ".ogg strays from its recipe";
 }
 
 INSTANTIATE_TEST_SUITE_P(Audio, BuiltClip, ::testing::ValuesIn(RecipeNames()),

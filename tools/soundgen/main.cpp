@@ -1,6 +1,7 @@
-// soundgen: renders sound recipes (assets/sounds/*.json) into 16-bit WAV files.
+// soundgen: renders sound recipes (assets/sounds/*.json) into 16-bit WAV or Ogg Vorbis files
+// (chosen by the output's extension; the build ships Ogg).
 //
-//   soundgen RECIPE.json OUT.wav      render one recipe
+//   soundgen RECIPE.json OUT.ogg|OUT.wav  render one recipe
 //   soundgen --all RECIPE_DIR OUT_DIR render every recipe of a folder
 //   soundgen --analyse CLIP.wav [WINDOW_SECONDS]
 //                                     print level, pitch and brightness over time
@@ -19,10 +20,14 @@
 #include "audio/synth/SoundSynth.h"
 #include "audio/synth/WavFile.h"
 #include "ClipAnalysis.h"
+#include "OggEncoder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Vorbis quality for shipped clips: about 80 kbit/s for stereo, transparent for these sounds.
+constexpr float kOggQuality = 0.2f;
 
 double Decibels(float level) { return level > 0.0f ? 20.0 * std::log10(level) : -999.0; }
 
@@ -34,7 +39,19 @@ bool RenderOne(const fs::path& recipePath, const fs::path& outPath) {
     return false;
   }
   const AudioBuffer buffer = SoundSynth::Render(recipe);
-  const std::vector<std::uint8_t> bytes = WavFile::Encode(buffer);
+  std::vector<std::uint8_t> bytes;
+  if (outPath.extension() == ".ogg") {
+    // The serial number from the name, so a clip always encodes to the same bytes.
+    std::uint32_t serial = 2166136261u;
+    for (char c : recipe.name) serial = (serial ^ static_cast<unsigned char>(c)) * 16777619u;
+    bytes = OggEncoder::Encode(buffer, serial, kOggQuality, error);
+    if (bytes.empty()) {
+      std::fprintf(stderr, "soundgen: %s: %s\n", recipePath.string().c_str(), error.c_str());
+      return false;
+    }
+  } else {
+    bytes = WavFile::Encode(buffer);
+  }
   const fs::path temp = outPath.string() + ".tmp";
   std::error_code ec;
   if (outPath.has_parent_path()) fs::create_directories(outPath.parent_path(), ec);
@@ -86,7 +103,7 @@ bool Analyse(const std::string& path, double window) {
 
 void Usage() {
   std::fprintf(stderr,
-               "usage: soundgen RECIPE.json OUT.wav\n"
+               "usage: soundgen RECIPE.json OUT.ogg|OUT.wav\n"
                "       soundgen --all RECIPE_DIR OUT_DIR\n"
                "       soundgen --analyse CLIP.wav [WINDOW_SECONDS]\n");
 }

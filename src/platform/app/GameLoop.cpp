@@ -49,8 +49,10 @@ std::string GameLoop::FindAssets(const std::string& option) {
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) {
     for (auto dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
-      auto candidate = dir / "assets";
-      if (std::filesystem::exists(candidate / "scenes", ec)) return candidate.string();
+      // A build or source tree has assets/ above the program; an installed tree share/stickrun/.
+      for (auto candidate : {dir / "assets", dir / "share" / "stickrun" / "assets"}) {
+        if (std::filesystem::exists(candidate / "scenes", ec)) return candidate.string();
+      }
       if (dir == dir.root_path()) break;
     }
   }

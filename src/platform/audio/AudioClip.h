@@ -4,13 +4,15 @@
 #include <string>
 #include <vector>
 
-// A sound loaded once and shared: the bytes of a 16-bit PCM WAV file and its format.
-// Clips are immutable; devices build their own playable form from the bytes.
+// A sound loaded once and shared: the bytes of an Ogg Vorbis or 16-bit PCM WAV file and its
+// format. Clips are immutable; devices build their own playable form from the bytes (effects
+// decoded once, tunes streamed from the compressed bytes).
 //
-// Clips are found by name ("Coin_Collect" -> "<folder>/Coin_Collect.wav"). The folder is, in order:
-// the one given to SetFolder, the environment variable STICKRUN_SOUNDS_DIR, or the build's sound
-// folder (the STICKRUN_SOUNDS_DIR definition). When the WAV is missing, the clip is rendered from
-// its recipe "<assets>/sounds/<name>.json" instead (slower, logged once).
+// Clips are found by name ("Coin_Collect" -> "<folder>/Coin_Collect.ogg", else ".wav"). The folder
+// is, in order: the one given to SetFolder, the environment variable STICKRUN_SOUNDS_DIR,
+// "sounds" beside the program, "../share/stickrun/sounds" from it (an installed tree), or the
+// build's sound folder (the STICKRUN_SOUNDS_DIR definition). When no file is there, the clip is
+// rendered from its recipe "<assets>/sounds/<name>.json" instead (slower, logged once).
 class AudioClip {
  public:
   // The named clip, cached for the run. Null when there is no such sound or its data is bad;
@@ -18,6 +20,10 @@ class AudioClip {
   static std::shared_ptr<const AudioClip> Load(const std::string& name);
   // A clip from WAV bytes; null with the reason in `error` on bad data. Not cached.
   static std::shared_ptr<const AudioClip> FromWav(std::string name, std::vector<std::uint8_t> bytes,
+                                                  std::string& error);
+  // A clip from Ogg Vorbis bytes (format and length read from its pages); null with the reason
+  // in `error` when they are not a Vorbis stream. Not cached.
+  static std::shared_ptr<const AudioClip> FromOgg(std::string name, std::vector<std::uint8_t> bytes,
                                                   std::string& error);
 
   static void SetFolder(std::string folder);
@@ -33,9 +39,12 @@ class AudioClip {
   size_t frames() const { return _frames; }
   // Seconds.
   double length() const { return _sampleRate > 0 ? static_cast<double>(_frames) / _sampleRate : 0.0; }
-  const std::vector<std::uint8_t>& wavBytes() const { return _bytes; }
+  // The file's bytes, WAV or Ogg Vorbis (SDL_mixer reads either).
+  const std::vector<std::uint8_t>& bytes() const { return _bytes; }
+  bool compressed() const { return _compressed; }
 
-  AudioClip(std::string name, std::vector<std::uint8_t> bytes, int sampleRate, int channels, size_t frames);
+  AudioClip(std::string name, std::vector<std::uint8_t> bytes, int sampleRate, int channels, size_t frames,
+            bool compressed = false);
 
  private:
   std::string _name;
@@ -44,4 +53,5 @@ class AudioClip {
   int _sampleRate = 0;
   int _channels = 0;
   size_t _frames = 0;
+  bool _compressed = false;
 };

@@ -52,7 +52,7 @@ VoiceId SdlMixerAudioDevice::PlayEffect(const std::shared_ptr<const AudioClip>& 
   if (const auto found = _chunks.find(clip->id()); found != _chunks.end()) {
     chunk = found->second;
   } else {
-    const auto& bytes = clip->wavBytes();
+    const auto& bytes = clip->bytes();
     chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!chunk) {
       Log::Warning("Audio: cannot convert clip \"" + clip->name() + "\": " + Mix_GetError());
@@ -76,7 +76,7 @@ VoiceId SdlMixerAudioDevice::PlayEffect(const std::shared_ptr<const AudioClip>& 
 
 VoiceId SdlMixerAudioDevice::PlayMusic(const std::shared_ptr<const AudioClip>& clip, const PlayRequest& request) {
   FreeMusic();
-  const auto& bytes = clip->wavBytes();
+  const auto& bytes = clip->bytes();
   _music = Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
   if (!_music) {
     Log::Warning("Audio: cannot stream tune \"" + clip->name() + "\": " + Mix_GetError());

@@ -61,3 +61,10 @@ std::string FileSystem::Join(const std::string& a, const std::string& b) {
   if (a.back() == '/') return a + b;
   return a + "/" + b;
 }
+
+std::string FileSystem::ProgramDirectory() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec || exe.empty()) return {};
+  return exe.parent_path().string();
+}

@@ -10,4 +10,7 @@ class FileSystem {
   static bool Exists(const std::string& path);
   static bool IsDirectory(const std::string& path);
   static std::string Join(const std::string& a, const std::string& b);
+  // The folder of the running program (where its data is looked for first); empty when the
+  // system cannot tell.
+  static std::string ProgramDirectory();
 };
