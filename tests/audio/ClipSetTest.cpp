@@ -28,6 +28,8 @@ const ClipCase kEffects[] = {
     {"Spring", 0.3, 1.0},           {"Hurt", 0.15, 0.6},          {"Coin_Collect", 0.2, 1.0},
     {"Coin_Collect_1", 0.15, 1.0},  {"Door_Explosion", 1.0, 3.0}, {"LootBox_Open", 0.6, 2.0},
     {"Sword_Attack", 0.1, 0.4},     {"Enemy_Dead", 0.2, 0.8},
+    {"Spider_Bite", 0.1, 0.4},      {"Piglin_Club", 0.2, 0.6},    {"Boss_Bite", 0.25, 0.8},
+    {"Boss_Leap", 0.3, 1.0},        {"Boss_Land", 0.5, 1.5},      {"Egg_Splat", 0.08, 0.4},
 };
 const ClipCase kLoops[] = {
     {"run", 0.5, 3.0},
