@@ -40,6 +40,7 @@ constexpr float kCurtainGone = 1.0f;
 
 GameController::~GameController() {
   if (_instance == this) _instance = nullptr;
+  if (ICollectionHost::Instance() == this) ICollectionHost::SetInstance(nullptr);
   StopBeingCurrent();
   ILevelGuide::ClearCurrent(this);
 }
@@ -98,6 +99,7 @@ void GameController::DeclareFields(FieldVisitor& v) {
 
 void GameController::Awake() {
   _instance = this;
+  ICollectionHost::SetInstance(this);
   BecomeCurrent();
   ILevelGuide::SetCurrent(this);
   GameObject::DontDestroyOnLoad(&gameObject());
@@ -110,6 +112,7 @@ void GameController::Awake() {
 
 void GameController::OnDestroy() {
   if (_instance == this) _instance = nullptr;
+  if (ICollectionHost::Instance() == this) ICollectionHost::SetInstance(nullptr);
   StopBeingCurrent();
   if (Engine* e = Engine::Current()) e->scenes().SetLoadFailedHandler(nullptr);
   _coinTween.Kill();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "anim/Tween.h"
+#include "collection/ICollectionHost.h"
 #include "core/AsyncOperation.h"
 #include "core/Component.h"
 #include "core/ComponentRegistry.h"
@@ -27,7 +28,7 @@ class UIText;
 // number and the coin balance (saving both at once), shows guide messages and relays the
 // on-screen controls to the hero. Lives on the boot scene's root object and survives every
 // scene load. `Instance()` is null until that object is created.
-class GameController : public Component, public IGameFlow, public ILevelGuide {
+class GameController : public Component, public IGameFlow, public ICollectionHost, public ILevelGuide {
   COMPONENT(GameController)
  public:
   ~GameController() override;
@@ -84,6 +85,18 @@ class GameController : public Component, public IGameFlow, public ILevelGuide {
   static int X5Bonus(int newLevel);
 
   void DeclareFields(FieldVisitor& v) override;
+
+  // The collection screens' view of the controller.
+  int Coins() const override { return _nextCoin; }
+  int LevelIndex() const override { return _level; }
+  void ChangeCoin(int amount) override { OnChangeCoin(amount); }
+  void ShowAndHideGuide(const std::string& text) override { OnShowAndHideGuide(text); }
+  void ShowLoading(std::function<void()> middle) override { OnShowLoading(std::move(middle)); }
+  void DirectToSpin() override { OnDirectToSpin(); }
+  void DirectToReward() override { OnDirectToReward(); }
+  void SetTrySkin(int hero) override { OnSetTrySkin(hero); }
+  void ShowRewarded(std::function<void()> onEarned, RewardType type) override { ShowReward(std::move(onEarned), type); }
+  void PlayGameSound(SoundType type) override { PlaySound(type); }
 
  protected:
   void Awake() override;

@@ -8,6 +8,7 @@
 #include "anim/AnimationState.h"
 #include "anim/SkeletonAnimation.h"
 #include "anim/TrackEntry.h"
+#include "collection/PetFollower.h"
 #include "core/FieldVisitor.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
@@ -136,7 +137,6 @@ void StickmanCtrl::Start() {
     _skeleton->animationState()->AddListener(std::move(listener), lifeToken());
   }
   InitJumpFxPool();
-  // The selected pet's follower (Part of the pets) is attached by that system when it exists.
   if (AdsManager* ads = AdsManager::Instance()) {
     if (_isHideBanner) {
       ads->OnHideBanner();
@@ -144,6 +144,15 @@ void StickmanCtrl::Start() {
       ads->OnShowBanner();
     }
   }
+  CreatePetFollower();
+}
+
+void StickmanCtrl::CreatePetFollower() {
+  const int pet = SaveKeys::PetSelected().Get();
+  GameObject* prefab = _prfPet.get();
+  if (pet == 0 || !prefab) return;
+  GameObject* follower = GameObject::Instantiate(*prefab, transform().position(), Quaternion::identity());
+  if (PetFollower* pf = follower->GetComponent<PetFollower>()) pf->SetWitcher(&gameObject(), pet);
 }
 
 void StickmanCtrl::RegisterHandlers() {

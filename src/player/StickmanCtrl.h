@@ -211,6 +211,8 @@ class StickmanCtrl : public Component, public IAttack, public IKnockDown, public
   bool SoundEffectsOn() const;
 
   void RegisterHandlers();
+  // The selected pet ("pet-selected" nonzero) follows this hero, made from _prfPet here.
+  void CreatePetFollower();
   // The game flow's part (the game controller): the hero's handlers, the try skin, the end of
   // a level.
   void RegisterWithGameFlow();

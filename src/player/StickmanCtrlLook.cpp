@@ -5,10 +5,12 @@
 #include "anim/AnimationEvent.h"
 #include "anim/SkeletonAnimation.h"
 #include "anim/TrackEntry.h"
+#include "collection/SkinNames.h"
 #include "core/GameObject.h"
 #include "core/Random.h"
 #include "core/Transform.h"
 #include "vocab/Layers.h"
+#include "vocab/SaveKeys.h"
 #include "meta/SoundManager.h"
 #include "physics/Collider2D.h"
 #include "physics/Physics2D.h"
@@ -170,7 +172,12 @@ void StickmanCtrl::OnChangeSkin(const std::string& skin) {
     _pendingSkin = skin;
     return;
   }
-  if (_skeleton->SetSkinByAddingSkins({"Skins/" + skin}, "character-base")) _skeleton->Refresh();
+  // The weapon chosen in the weapon shop replaces the one the skin holds.
+  const std::string weapon = SkinNames::WeaponSkin(SaveKeys::WeaponSelected().Get());
+  if (_skeleton->SetSkinByAddingSkins({"Skins/" + skin, weapon}, "character-base") ||
+      _skeleton->SetSkinByAddingSkins({"Skins/" + skin}, "character-base")) {
+    _skeleton->Refresh();
+  }
 }
 
 void StickmanCtrl::OnRandomSkin() { OnChangeSkin(Numbered("Default skins/Skin", Random::Range(1, 6))); }
