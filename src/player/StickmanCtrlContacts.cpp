@@ -23,10 +23,6 @@
 #include "world/platforms/PushGround.h"
 #include "world/platforms/ThrowGround.h"
 
-namespace {
-constexpr float kRespawnFishEyeSeconds = 1.0f;
-}  // namespace
-
 // The contacts with level objects.
 
 void StickmanCtrl::OnTriggerEnter2D(Collider2D& collider) {
@@ -181,6 +177,7 @@ void StickmanCtrl::OnBeHit() {
 }
 
 void StickmanCtrl::OnActiveMe(bool active) {
+  _frozen = !active;
   if (active) {
     _state = State::Idle;  // direct write
     return;
@@ -248,12 +245,7 @@ void StickmanCtrl::StartRespawn(float delay) { StartCoroutine(IERespawn(delay));
 Routine StickmanCtrl::IERespawn(float delay) {
   co_await WaitForSeconds(delay);
   if (FishEyeTransition* fishEye = FishEyeTransition::Current()) {
-    FishEyeSettings settings;
-    settings.duration = kRespawnFishEyeSeconds;
-    settings.size = 0.08f;
-    settings.zoom = 10.0f;
-    settings.colorSeparation = 3.0f;
-    fishEye->Play(settings);
+    fishEye->Play(FishEyeSettings{});  // the standard lens, 1 s
   }
   OnReset();
 }
