@@ -88,7 +88,12 @@ int GameLoop::Run(const Options& o, const Hooks& hooks) {
   std::string windowError;
   {
     std::thread opener([&store, &dataDir] { store.Open(dataDir); });
-    if (!o.headless) {
+    bool displayKnown = true;
+#if defined(__linux__) && !defined(__ANDROID__)
+    // (Without one the run stops below with its own message, before any window.)
+    displayKnown = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
+#endif
+    if (!o.headless && displayKnown) {
       WindowOptions wo;
       wo.width = o.width;
       wo.height = o.height;
