@@ -17,6 +17,7 @@
 #include "core/SceneManager.h"
 #include "core/StateDump.h"
 #include "core/Time.h"
+#include "device/Device.h"
 #include "app/EngineSetup.h"
 #include "input/InputSystem.h"
 #include "input/SdlInput.h"
@@ -118,6 +119,8 @@ int GameLoop::Run(const Options& o, const Hooks& hooks) {
       return nlohmann::json(s ? s->name() : "");
     });
     StateDump::AddSection("frame", [] { return nlohmann::json(Time::frameCount()); });
+    // The last address the game asked to open (a headless run opens none).
+    StateDump::AddSection("openedUrl", [] { return nlohmann::json(Device::LastOpenedURL()); });
     EngineSetup::AddStandardSystems(engine, {o.headless});
     InputSystem* input = engine.GetSystem<InputSystem>();
     std::optional<int> replayEnd;
