@@ -101,3 +101,90 @@ TEST(Program, BadInputsExitWithOneClearLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// Level 1 from the first frame after the start-up screen: one finger holds the right button,
+// a second finger taps jump while the first stays down (positions on a 1280x720 screen).
+constexpr const char* kTwoFingers =
+    "screen 1280 720\n"
+    "180 touch down 0 313 593\n"
+    "200 touch down 1 1140 590\n"
+    "206 touch up 1\n"
+    "300 touch up 0\n"
+    "end 320\n";
+
+struct HeroRun {
+  double x = 0.0;
+  double highest = -1e9;
+  std::string dump;
+};
+
+// Runs the replay and reads the hero's last position and highest point from a trace.
+HeroRun PlayReplay(const fs::path& dir, const std::string& name, const std::string& extra) {
+  HeroRun run;
+  const fs::path replay = dir / "fingers.replay";
+  const fs::path dump = dir / (name + ".json");
+  const fs::path trace = dir / (name + ".jsonl");
+  const std::string args = extra + " --seed 3 --data-dir '" + (dir / ("data-" + name)).string() + "' --replay '" +
+                           replay.string() + "' --dump-state '" + dump.string() + "' --trace '" + trace.string() +
+                           "' --trace-sections hero --trace-every 2";
+  std::string err;
+  EXPECT_EQ(RunProgram(args, &err), 0) << err;
+  std::ifstream lines(trace);
+  std::string line;
+  while (std::getline(lines, line)) {
+    // {"hero":{...,"position":[x,y],...}}
+    const auto at = line.find("\"position\":[");
+    if (at == std::string::npos) continue;
+    const char* p = line.c_str() + at + 12;
+    char* end = nullptr;
+    run.x = std::strtod(p, &end);
+    run.highest = std::max(run.highest, std::strtod(end + 1, nullptr));
+  }
+  run.dump = Read(dump);
+  return run;
+}
+
+}  // namespace
+
+TEST(Program, TouchesAtScreenPointsPlayTheSameWhetherTheRunDrawsOrNot) {
+  const fs::path dir = TempDir("fingers");
+  {
+    std::ofstream r(dir / "fingers.replay");
+    r << kTwoFingers;
+  }
+  const HeroRun bare = PlayReplay(dir, "bare", "--headless");
+  const HeroRun drawn = PlayReplay(dir, "drawn", "--headless --screenshot '" + (dir / "shot.png").string() + "'");
+  // The held right button ran the hero and the second finger's tap made it jump.
+  EXPECT_GT(bare.x, 3.0);
+  EXPECT_GT(bare.highest, 1.0);
+  EXPECT_FALSE(bare.dump.empty());
+  EXPECT_EQ(bare.dump, drawn.dump);
+  fs::remove_all(dir);
+}
+
+TEST(Program, AReplayInAWindowPlaysAsHeadless) {
+  const fs::path dir = TempDir("window-replay");
+  struct Case {
+    const char* geometry;
+    const char* replay;
+  };
+  // Keys at three screen shapes; touches at the size they were written for.
+  const std::string keys = "180 hold Right\n200 press Space\n260 press Space\n300 release Right\nend 320\n";
+  const Case cases[] = {{"1024x768", keys.c_str()}, {"2400x1080", keys.c_str()}, {"1280x720", kTwoFingers}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.geometry);
+    {
+      std::ofstream r(dir / "fingers.replay", std::ios::trunc);
+      r << c.replay;
+    }
+    // SDL's dummy video driver gives the window.
+    const HeroRun headless = PlayReplay(dir, std::string("h") + c.geometry, std::string("--headless --geometry ") + c.geometry);
+    const HeroRun window = PlayReplay(dir, std::string("w") + c.geometry, std::string("--geometry ") + c.geometry);
+    EXPECT_GT(headless.x, 3.0);
+    EXPECT_EQ(window.x, headless.x);
+    EXPECT_EQ(window.highest, headless.highest);
+  }
+  fs::remove_all(dir);
+}

@@ -22,12 +22,14 @@
 #include "input/InputSystem.h"
 #include "input/SdlInput.h"
 #include "physics/PhysicsDebugDraw.h"
+#include "render/Camera.h"
 #include "render/HeadlessRenderer.h"
 #include "render/RenderSystem.h"
 #include "render/SdlRenderer.h"
 #include <SDL.h>
 #include <thread>
 #include "store/DataFolder.h"
+#include "ui/UIContext.h"
 #include "ui/UIEventSystem.h"
 #include "store/PlayerPrefs.h"
 #include "store/SettingsStore.h"
@@ -167,6 +169,15 @@ int GameLoop::Run(const Options& o, const Hooks& hooks) {
     } else if (!o.screenshot.empty()) {
       render->SetRenderer(std::make_unique<HeadlessRenderer>(o.width, o.height));
     }
+    if (o.headless) {
+      // Drawn or not, a headless run has a screen of the asked size: replayed touches and
+      // clicks land on the same buttons, so a run does not change with --screenshot.
+      const Vector2 screen{static_cast<float>(o.width), static_cast<float>(o.height)};
+      render->SetScreenSize(screen);
+      input->input().SetScreenSize(o.width, o.height);
+      Camera::SetScreenSize(screen);
+      UIContext::SetScreenSize(screen);
+    }
 
     std::ofstream trace;
     if (!o.trace.empty()) {
@@ -191,7 +202,8 @@ int GameLoop::Run(const Options& o, const Hooks& hooks) {
       };
       while ((frames < 0 || frame < frames) && !Application::quitRequested()) {
         double dt = kHeadlessFrame;
-        if (!o.headless) {
+        // A replay runs on the fixed frame time in a window too, so it gives the same run.
+        if (!o.headless && !input->replay()) {
           // Real time, capped so a stall (a dragged window) does not jump the game ahead.
           auto now = std::chrono::steady_clock::now();
           dt = std::min(0.1, std::chrono::duration<double>(now - last).count());

@@ -105,5 +105,5 @@ PresentationBridge::~PresentationBridge() {
 }
 
 void PresentationBridge::Refresh() {
-  if (Renderer* r = _render.renderer()) UIContext::SetScreenSize(r->outputSize());
+  if (const auto size = _render.screenSize()) UIContext::SetScreenSize(*size);
 }

@@ -74,8 +74,13 @@ size_t RenderSystem::detachedParticleCount() const {
   return n;
 }
 
+std::optional<Vector2> RenderSystem::screenSize() const {
+  if (_renderer) return _renderer->outputSize();
+  return _screenSize;
+}
+
 void RenderSystem::BeginFrame() {
-  if (_renderer) Camera::SetScreenSize(_renderer->outputSize());
+  if (const auto size = screenSize()) Camera::SetScreenSize(*size);
 }
 
 void RenderSystem::AfterUpdate() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/EngineSystem.h"
@@ -31,6 +32,11 @@ class RenderSystem : public EngineSystem {
 
   Renderer* renderer() const { return _renderer.get(); }
   void SetRenderer(std::unique_ptr<Renderer> renderer);
+  // The screen of a run that draws nothing (headless without a screenshot): cameras, the UI
+  // layout and pointer positions use it as if a renderer of that size were there.
+  void SetScreenSize(Vector2 pixels) { _screenSize = pixels; }
+  // The renderer's output size, else the size set above; empty when neither is there.
+  std::optional<Vector2> screenSize() const;
 
   using Overlay = std::function<void(Renderer&)>;
   // Adds a drawer run after the world in ascending `order` (then the order added). Those with
@@ -83,6 +89,7 @@ class RenderSystem : public EngineSystem {
   };
 
   std::unique_ptr<Renderer> _renderer;
+  std::optional<Vector2> _screenSize;
   std::vector<OverlayEntry> _overlays;
   std::vector<SourceEntry> _sources;
   int _nextOverlayId = 1;
