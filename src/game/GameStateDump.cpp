@@ -2,35 +2,121 @@
 
 #include <nlohmann/json.hpp>
 
+#include "anim/AnimationState.h"
+#include "anim/SkeletonAnimation.h"
+#include "anim/TrackEntry.h"
+#include "core/Engine.h"
 #include "core/FieldVisitor.h"
 #include "core/GameObject.h"
+#include "core/Scene.h"
+#include "core/SceneManager.h"
 #include "core/StateDump.h"
 #include "vocab/State.h"
 #include "physics/Rigidbody2D.h"
 #include "player/StickmanCtrl.h"
 #include "ui/Canvas.h"
 #include "ui/UIText.h"
+#include "world/boss/MutantBossCtrl.h"
+#include "world/enemies/CowCtrl.h"
+#include "world/enemies/SpiderCtrl.h"
+#include "world/rival/AICtrl.h"
 
 namespace {
 
+// Every behaviour of type T in the loaded scenes.
+template <class T>
+std::vector<T*> Every() {
+  std::vector<T*> out;
+  Engine* e = Engine::Current();
+  if (!e) return out;
+  for (Scene* s : {e->scenes().activeScene(), e->scenes().persistentScene()}) {
+    if (!s) continue;
+    for (const auto& r : s->roots()) {
+      for (T* t : r->GetComponentsInChildren<T>()) out.push_back(t);
+    }
+  }
+  return out;
+}
+
+template <class E>
+std::string NameOf(E value) {
+  const auto names = EnumNamesOf(value);
+  const int i = static_cast<int>(value);
+  return i >= 0 && static_cast<size_t>(i) < names.size() ? names[i] : "?";
+}
+
+std::string AnimationOf(SkeletonAnimation* skeleton) {
+  ::AnimationState* state = skeleton ? skeleton->animationState() : nullptr;
+  TrackEntry* current = state ? state->GetCurrent(0) : nullptr;
+  return current ? current->animationName() : "";
+}
+
+// The first "Player"-tagged object that is the hero (a race's rival carries the tag too).
+StickmanCtrl* FindHero() {
+  for (GameObject* g : GameObject::FindGameObjectsWithTag("Player")) {
+    if (StickmanCtrl* hero = g->GetComponent<StickmanCtrl>()) return hero;
+  }
+  return nullptr;
+}
+
+nlohmann::json Rival() {
+  const auto all = Every<AICtrl>();
+  if (all.empty()) return nullptr;
+  AICtrl* ai = all.front();
+  const Vector3 p = ai->transform().position();
+  static const char* kStates[] = {"Idle", "Move", "Gear", "Ready", "Climb", "Finish"};
+  const int s = static_cast<int>(ai->state());
+  return {{"state", s >= 0 && s < 6 ? kStates[s] : "?"},
+          {"started", ai->started()},
+          {"position", {p.x, p.y}},
+          {"animation", AnimationOf(ai->gameObject().GetComponentInChildren<SkeletonAnimation>())}};
+}
+
+nlohmann::json Boss() {
+  const auto all = Every<MutantBossCtrl>();
+  if (all.empty()) return nullptr;
+  MutantBossCtrl* boss = all.front();
+  const Vector3 p = boss->transform().position();
+  static const char* kStates[] = {"None", "Idle", "Move", "Attack", "Skill", "Stunt", "Dead"};
+  const int s = static_cast<int>(boss->MyState());
+  return {{"state", s >= 0 && s < 7 ? kStates[s] : "?"},
+          {"hp", boss->hp()},
+          {"position", {p.x, p.y}},
+          {"animation", AnimationOf(boss->gameObject().GetComponentInChildren<SkeletonAnimation>())}};
+}
+
+// How many of each killable enemy are still alive, and each spider's state and place.
+nlohmann::json Enemies() {
+  static const char* kSpiderStates[] = {"None", "Move", "Attack", "Idle", "Run", "BeHit", "Dead"};
+  int spiders = 0;
+  nlohmann::json each = nlohmann::json::object();
+  for (SpiderCtrl* s : Every<SpiderCtrl>()) {
+    spiders += s->MyState() == SpiderCtrl::State::Dead ? 0 : 1;
+    const int i = static_cast<int>(s->MyState());
+    const Vector3 p = s->transform().position();
+    each[s->gameObject().name()] = {{"state", i >= 0 && i < 7 ? kSpiderStates[i] : "?"}, {"position", {p.x, p.y}}};
+  }
+  int cows = 0;
+  for (CowCtrl* c : Every<CowCtrl>()) cows += c->dead() ? 0 : 1;
+  return {{"spiders", spiders}, {"cows", cows}, {"spider", each}};
+}
+
 nlohmann::json Hero() {
-  GameObject* g = GameObject::FindWithTag("Player");
-  StickmanCtrl* hero = g ? g->GetComponent<StickmanCtrl>() : nullptr;
+  StickmanCtrl* hero = FindHero();
   if (!hero) return nullptr;
   const Vector3 p = hero->transform().position();
   const Vector3 s = hero->transform().localScale();
   Vector2 v{};
   if (Rigidbody2D* body = hero->rigidbody()) v = body->velocity();
-  const auto names = EnumNamesOf(hero->MyState());
-  const int state = static_cast<int>(hero->MyState());
-  return {{"state", state >= 0 && static_cast<size_t>(state) < names.size() ? names[state] : "?"},
+  return {{"state", NameOf(hero->MyState())},
           {"position", {p.x, p.y}},
           {"velocity", {v.x, v.y}},
           {"scale", {s.x, s.y}},
           {"rotation", hero->transform().eulerAngles().z},
           {"facing", hero->facingRight() ? "right" : "left"},
           {"coins", hero->countCoin()},
-          {"skin", hero->skinName()}};
+          {"skin", hero->skinName()},
+          {"animation", AnimationOf(hero->gameObject().GetComponentInChildren<SkeletonAnimation>())}};
 }
 
 void CollectTexts(const GameObject& g, nlohmann::json& out) {
@@ -69,6 +155,9 @@ bool GameStateDump::Register() {
   StateDump::AddSection("hero", Hero);
   StateDump::AddSection("active", ActivePanels);
   StateDump::AddSection("texts", Texts);
+  StateDump::AddSection("rival", Rival);
+  StateDump::AddSection("boss", Boss);
+  StateDump::AddSection("enemies", Enemies);
   return true;
 }
 

@@ -74,6 +74,12 @@ void StickmanCtrl::DeclareFields(FieldVisitor& v) {
 // State
 
 void StickmanCtrl::SetMyState(State value) {
+  // A piece that froze the hero (OnActiveMe(false): the chest, the door sequence) hands control
+  // back by setting Idle; every other change is ignored while in Finish.
+  if (_frozen && value == State::Idle && _state == State::Finish) {
+    OnActiveMe(true);
+    return;
+  }
   if (value == _state || _state == State::Finish) return;
   _prevState = _state;
   _state = value;

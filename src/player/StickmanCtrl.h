@@ -295,6 +295,7 @@ class StickmanCtrl : public Component, public IAttack, public IKnockDown, public
   float _timeIdle = 0.0f;
   bool _isDefaulSkin = false;
   bool _hasAttack = false;
+  bool _frozen = false;  // OnActiveMe(false) holds it until OnActiveMe(true) or SetMyState(Idle)
   int _comboAtk = 0;
   std::vector<Handle<ParticleSystem>> _listJumpFX;
   Handle<GameObject> _fxParent;

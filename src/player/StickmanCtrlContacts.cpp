@@ -183,6 +183,7 @@ void StickmanCtrl::OnBeHit() {
 }
 
 void StickmanCtrl::OnActiveMe(bool active) {
+  _frozen = !active;
   if (active) {
     _state = State::Idle;  // direct write
     return;

@@ -34,15 +34,28 @@ class Boss : public WorldTest {
 
   // The boss at 0 on a floor, the stand-in hero at (x, y), held in place.
   bool Arena(float heroX, float heroY = 0.0f) {
-    if (!Load(Ground("Floor", 0, -0.5f, 60, 1) + "," + Placed("MutantBoss", 0, 0) + "," + Player(heroX, heroY, 0))) return false;
+    if (!Load(Ground("Floor", 0, -0.5f, 60, 1) + "," + Placed("BossReward", 0, 0) + "," +
+              Placed("MutantBoss", 0, 0, R"({"": {"MutantBossCtrl": {"_collect": "/BossReward"}}})") + "," +
+              Player(heroX, heroY, 0)))
+      return false;
     Find("/Hero")->GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
     hits = Find("/Hero")->AddComponent<HeroHits>();
     boss = Get<MutantBossCtrl>("/MutantBoss");
-    boss->SetRewardHook([this](Vector2 p) {
-      ++rewards;
-      rewardAt = p;
-    });
     return boss != nullptr;
+  }
+  // Frames until the boss is gone (at most `seconds`), counting the reward chest's hops.
+  void UntilGone(float seconds) {
+    GameObject* chest = Find("/BossReward/Treasure");
+    bool rising = false;
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      Frame();
+      const bool up = chest->activeInHierarchy() && chest->GetComponent<Rigidbody2D>()->velocity().y > 0.5f;
+      if (up && !rising) {
+        ++rewards;
+        rewardAt = {chest->transform().position().x, chest->transform().position().y};
+      }
+      rising = up;
+    }
   }
   void PutHero(float x, float y = 0.0f) { Find("/Hero")->transform().SetPosition({x, y, 0}); }
   float BossX() { return Pos("/MutantBoss").x; }
@@ -74,8 +87,9 @@ TEST_F(Boss, HealthBarShrinksByATwentiethAndTheTwentiethHitKillsItOnce) {
   EXPECT_EQ(boss->hp(), 0) << "hits after death do nothing";
   Frame();
   EXPECT_EQ(Animation(), "die");
-  Seconds(1.7f);  // "die" lasts 1.6 s
-  EXPECT_EQ(rewards, 1);
+  EXPECT_FALSE(Find("/BossReward/Treasure")->activeSelf()) << "not before the death animation ends";
+  UntilGone(3.0f);  // "die" lasts 1.6 s
+  EXPECT_EQ(rewards, 1) << "the chest appears once, and hops";
   EXPECT_NEAR(rewardAt.x, 0.0f, 0.01f);
   EXPECT_EQ(Find("/MutantBoss"), nullptr) << "removed when its death animation ends";
 }
@@ -214,7 +228,7 @@ TEST_F(Boss, DyingDuringItsLeapRunsTheDeathSequenceOnceAndTheLandingChangesNothi
     ASSERT_EQ(boss->MyState(), BossState::Dead) << "frame " << i;
     ASSERT_EQ(Animation(), "die") << "frame " << i;
   }
-  Seconds(1.0f);
+  UntilGone(2.0f);
   EXPECT_EQ(rewards, 1);
   EXPECT_NEAR(rewardAt.x, xAtDeath, 0.01f) << "stopped where it died";
   EXPECT_EQ(Find("/MutantBoss"), nullptr);

@@ -5,6 +5,7 @@
 //   skelview <skeleton.json> --all <out-dir> [options]
 // options: --frames N (8)  --cols C (8)  --ppu PIXELS_PER_UNIT (110)  --skin NAME  --flip
 //          --skins NAME,NAME,...  --anims NAME,NAME,...  --labels TEXT,TEXT,...  --time T (0)  --fit
+//          --tint R,G,B (0..1: the skeleton's tint, as a scene's SkeletonAnimation colour)
 //
 // A sheet shows N frames from the start to the end of the animation, each posed from a fresh
 // state at its time (no crossfade), over a ground line at y = 0. With --skins it shows one
@@ -42,6 +43,7 @@ struct Options {
   std::vector<std::string> labels;  // one per skin, or empty: the skin's name
   float time = 0.0f;
   bool fit = false;
+  Color tint = Color::white();
 };
 
 // One cell of a sheet: a skin (empty: the options' skin) posed by an animation at a time.
@@ -73,6 +75,7 @@ std::unique_ptr<Skeleton> PoseAt(const std::shared_ptr<const SkeletonData>& data
   if (!wear.empty()) skeleton->SetSkin(std::string_view(wear));
   skeleton->SetSlotsToSetupPose();
   skeleton->SetFlipX(o.flip);
+  skeleton->SetTint(o.tint);
   AnimationState state(data);
   state.SetAnimation(0, &anim, true);
   state.Update(t);
@@ -214,7 +217,7 @@ int main(int argc, char** argv) {
   if (argc < 3) {
     std::fprintf(stderr,
                  "usage: skelview <skeleton.json> --list | <animation> <out.png> | --all <out-dir> "
-                 "[--frames N] [--cols C] [--ppu P] [--skin NAME] [--flip] [--skins A,B,...] [--anims A,B,...] [--labels A,B,...] [--time T] [--fit]\n");
+                 "[--frames N] [--cols C] [--ppu P] [--skin NAME] [--flip] [--skins A,B,...] [--anims A,B,...] [--labels A,B,...] [--time T] [--fit] [--tint R,G,B]\n");
     return 2;
   }
   std::string error;
@@ -259,6 +262,9 @@ int main(int argc, char** argv) {
       o.labels = SplitList(next());
     } else if (a == "--fit") {
       o.fit = true;
+    } else if (a == "--tint") {
+      const std::vector<std::string> c = SplitList(next());
+      if (c.size() == 3) o.tint = Color(static_cast<float>(std::atof(c[0].c_str())), static_cast<float>(std::atof(c[1].c_str())), static_cast<float>(std::atof(c[2].c_str())), 1.0f);
     } else if (a == "--time") {
       o.time = static_cast<float>(std::max(0.0, std::atof(next())));
     } else {

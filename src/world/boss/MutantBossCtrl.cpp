@@ -15,6 +15,7 @@
 #include "render/ParticleSystem.h"
 #include "render/ShapeRenderer.h"
 #include "world/enemies/EnemyContact.h"
+#include "world/goals/CollectAssetBoss.h"
 
 REGISTER_COMPONENT(MutantBossCtrl);
 
@@ -230,6 +231,6 @@ void MutantBossCtrl::OnDieComplete() {
   if (_rewardShown) return;
   _rewardShown = true;
   const Vector3 p = transform().position();
-  if (_rewardHook) _rewardHook({p.x, p.y});
+  if (CollectAssetBoss* reward = _collect.get()) reward->OnShowAsset({p.x, p.y});
   GameObject::Destroy(&gameObject());
 }

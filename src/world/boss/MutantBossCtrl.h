@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "anim/Tween.h"
@@ -9,6 +8,7 @@
 #include "core/Routine.h"
 #include "world/base/IAttack.h"
 
+class CollectAssetBoss;
 class ParticleSystem;
 class ShapeRenderer;
 class SkeletonAnimation;
@@ -73,9 +73,6 @@ class MutantBossCtrl : public Component, public IAttack {
   float walkPeriod() const { return _timeMove; }
   float walkTime() const { return _countMove; }
 
-  // Stand-in for the reward until the reward chest is wired (tests and fixtures).
-  void SetRewardHook(std::function<void(Vector2)> hook) { _rewardHook = std::move(hook); }
-
   void DeclareFields(FieldVisitor& v) override;
 
  protected:
@@ -102,7 +99,7 @@ class MutantBossCtrl : public Component, public IAttack {
   Handle<ShapeRenderer> _redHP;
   Handle<ParticleSystem> _fxJump;
   Handle<ParticleSystem> _fxStunt;
-  Handle<GameObject> _collect;
+  Handle<CollectAssetBoss> _collect;
   std::string eventName = "bite";
 
   int _countHp = kHp;
@@ -115,5 +112,4 @@ class MutantBossCtrl : public Component, public IAttack {
   bool _hasAtk = false;
   bool _rewardShown = false;
   Tween _leap;
-  std::function<void(Vector2)> _rewardHook;
 };

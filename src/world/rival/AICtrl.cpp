@@ -12,12 +12,12 @@
 #include "core/Random.h"
 #include "core/Transform.h"
 #include "vocab/Const.h"
-#include "vocab/Keywords.h"
 #include "physics/BoxCollider2D.h"
 #include "physics/Collision2D.h"
 #include "physics/Rigidbody2D.h"
 #include "world/base/IGroundSensor.h"
 #include "world/base/IWallSensor.h"
+#include "world/goals/FinishBox.h"
 #include "world/platforms/PushGround.h"
 
 REGISTER_COMPONENT(AICtrl);
@@ -120,7 +120,9 @@ void AICtrl::OnTriggerEnter2D(Collider2D& other) {
     SkeletonAnimation* skeleton = _skeleton.get();
     if (skeleton) skeleton->SetAnimation(win, true);
     _canStart = false;
-    if (skeleton && obj.name().find(Keywords::kLose) != std::string::npos) skeleton->SetAnimation("Lose", false);
+    // Judged on the order of arrival (the box's own contact callback may have renamed it to
+    // "lose" already); a finish without a FinishBox by the "lose" in its name.
+    if (skeleton && FinishBox::RunnerLoses(obj, gameObject())) skeleton->SetAnimation("Lose", false);
   } else if (obj.CompareTag(Const::TAG_FLOOR)) {
     transform().SetPosition({_beginPosition.x, _beginPosition.y, 0.0f});
     _listJumpBox.clear();
