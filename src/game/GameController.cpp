@@ -550,12 +550,7 @@ void GameController::SetText(const Handle<UIText>& text, const std::string& valu
 
 void GameController::StartFishEye() {
   if (FishEyeTransition* fx = FishEyeTransition::Current()) {
-    FishEyeSettings s;
-    s.duration = 1.0f;
-    s.size = 0.08f;
-    s.zoom = 10.0f;
-    s.colorSeparation = 3.0f;
-    fx->Play(s);
+    fx->Play(FishEyeSettings{});  // the standard lens: 1 s, size 0.08, zoom 10, separation 3
   }
 }
 

@@ -1,12 +1,14 @@
 #include "meta/SoundManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "audio/AudioSource.h"
 #include "core/FieldVisitor.h"
 #include "core/GameObject.h"
-#include "widgets/UIButton.h"
+#include "core/Time.h"
 #include "vocab/SaveKeys.h"
+#include "widgets/UIButton.h"
 
 REGISTER_COMPONENT(SoundManager);
 
@@ -20,6 +22,10 @@ void SoundManager::DeclareFields(FieldVisitor& v) {
   v.Field("_audioSound", _audioSound);
   v.Field("_audioMenu", _audioMenu);
   v.Field("_audioGamePlay", _audioGamePlay);
+  v.Field("_listBand", _listBand);
+  v.Field("_bandClips", _bandClips);
+  v.Field("_bandSections", _bandSections);
+  v.Field("_bandSectionSeconds", _bandSectionSeconds);
   v.Method("OnPlaySoundJump", [this] { OnPlaySoundJump(); });
   v.Method("OnPlaySoundLand", [this] { OnPlaySoundLand(); });
   v.Method("OnPlayMusicInGame", [this] { OnPlayMusicInGame(); });
@@ -77,9 +83,14 @@ void SoundManager::OnPlaySoundRun(bool isPlay) {
 void SoundManager::OnPlayMusicMenu(bool band) {
   (void)band;
   PlayTune(_audioMenu);
+  // The band's clock starts with the tune; every part starts over with it.
+  StartBandClock();
 }
 
-void SoundManager::OnPlayMusicInGame() { PlayTune(_audioGamePlay); }
+void SoundManager::OnPlayMusicInGame() {
+  PlayTune(_audioGamePlay);
+  StopBand();
+}
 
 void SoundManager::PlayTune(const std::string& clip) {
   AudioSource* music = _audioSource.get();
@@ -108,6 +119,63 @@ void SoundManager::OnSetVolumSound(float volume) {
 
 void SoundManager::OnSetVolumeMusic(float volume) {
   if (AudioSource* music = _audioSource.get()) music->SetVolume(volume);
+  for (const Handle<AudioSource>& part : _listBand) {
+    if (part) part->SetVolume(volume);
+  }
 }
 
-void SoundManager::OnPlayFXBand(int id) { (void)id; }
+AudioSource* SoundManager::BandSource(int id) const {
+  if (id < 1 || id > static_cast<int>(_listBand.size())) return nullptr;
+  return _listBand[static_cast<size_t>(id - 1)].get();
+}
+
+void SoundManager::StartBandClock() {
+  _bandOrigin = Time::unscaledTimeAsDouble();
+  _bandStep = 0;
+  _bandSection = _bandSections.empty() ? -1 : 0;
+  for (const Handle<AudioSource>& part : _listBand) {
+    if (part) part->Stop();
+  }
+  for (int id : _bandWanted) PlayBandSection(id, _bandSection);
+}
+
+void SoundManager::StopBand() {
+  _bandOrigin = -1.0;
+  _bandStep = -1;
+  _bandSection = -1;
+  for (const Handle<AudioSource>& part : _listBand) {
+    if (part) part->Stop();
+  }
+}
+
+void SoundManager::PlayBandSection(int id, int section) {
+  AudioSource* source = BandSource(id);
+  if (!source || section < 0 || section >= static_cast<int>(_bandSections.size())) return;
+  if (id > static_cast<int>(_bandClips.size())) return;
+  source->PlayOneShot(_bandClips[static_cast<size_t>(id - 1)] + "_" + _bandSections[static_cast<size_t>(section)]);
+}
+
+void SoundManager::OnPlayFXBand(int id) {
+  if (!BandSource(id) || IsBandPartWanted(id)) return;
+  // Joins at the next section boundary of the band's clock.
+  _bandWanted.push_back(id);
+}
+
+void SoundManager::OnStopFXBand(int id) {
+  std::erase(_bandWanted, id);
+  if (AudioSource* s = BandSource(id)) s->Stop();
+}
+
+bool SoundManager::IsBandPartWanted(int id) const {
+  return std::find(_bandWanted.begin(), _bandWanted.end(), id) != _bandWanted.end();
+}
+
+void SoundManager::Update() {
+  if (_bandOrigin < 0.0 || _bandSectionSeconds <= 0.0f || _bandSections.empty()) return;
+  const double clock = Time::unscaledTimeAsDouble() - _bandOrigin;
+  const auto step = static_cast<long long>(std::floor(clock / static_cast<double>(_bandSectionSeconds)));
+  if (step <= _bandStep) return;
+  _bandStep = step;
+  _bandSection = static_cast<int>(step % static_cast<long long>(_bandSections.size()));
+  for (int id : _bandWanted) PlayBandSection(id, _bandSection);
+}

@@ -40,8 +40,20 @@ class SoundManager : public Component {
   void OnSetVolumSound(float volume);
   // Music volume, 0 to 1; the tune keeps playing at 0.
   void OnSetVolumeMusic(float volume);
-  // Called by the band upgrades with a musician's number; plays nothing.
+  // The band of the home screen: each musician has its own part (1 piano, 2 drums, 3 fuller
+  // drums, 4 rhythm guitar, 5 lead guitar), written section by section over the menu tune's
+  // chords: clip "<part clip>_<section>" for each of `_bandSections`, each `_bandSectionSeconds`
+  // long. The band's clock starts with the menu tune, and at every section boundary each part
+  // asked for plays that section's clip on its own source (`_listBand`, in part order), so
+  // the band stays in time and in key with the tune and with itself; a part that joins starts
+  // at the next boundary. The in-game tune silences the band until the menu tune comes back.
+  // Unknown parts are ignored.
   void OnPlayFXBand(int id);
+  void OnStopFXBand(int id);
+  // The parts asked for (sounding or waiting for their boundary), and the section playing now
+  // (-1 while the band's clock is stopped).
+  bool IsBandPartWanted(int id) const;
+  int BandSection() const { return _bandSection; }
 
   bool IsTurnSound() const { return _isTurnSound; }
   const std::vector<AudioInfo>& ListAudio() const { return _listAudio; }
@@ -54,9 +66,14 @@ class SoundManager : public Component {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  void Update() override;
 
  private:
   void PlayTune(const std::string& clip);
+  AudioSource* BandSource(int id) const;
+  void StartBandClock();
+  void StopBand();
+  void PlayBandSection(int id, int section);
 
   static inline SoundManager* _instance = nullptr;
 
@@ -67,4 +84,12 @@ class SoundManager : public Component {
   std::string _audioMenu;
   std::string _audioGamePlay;
   bool _isTurnSound = false;
+  std::vector<Handle<AudioSource>> _listBand;
+  std::vector<std::string> _bandClips;
+  std::vector<std::string> _bandSections;
+  float _bandSectionSeconds = 10.0f;
+  std::vector<int> _bandWanted;
+  double _bandOrigin = -1.0;
+  int _bandSection = -1;
+  long long _bandStep = -1;
 };

@@ -25,10 +25,6 @@
 #include "world/platforms/PushGround.h"
 #include "world/platforms/ThrowGround.h"
 
-namespace {
-constexpr float kRespawnFishEyeSeconds = 1.0f;
-}  // namespace
-
 // The contacts with level objects.
 
 void StickmanCtrl::OnTriggerEnter2D(Collider2D& collider) {
@@ -251,12 +247,7 @@ void StickmanCtrl::StartRespawn(float delay) { StartCoroutine(IERespawn(delay));
 Routine StickmanCtrl::IERespawn(float delay) {
   co_await WaitForSeconds(delay);
   if (FishEyeTransition* fishEye = FishEyeTransition::Current()) {
-    FishEyeSettings settings;
-    settings.duration = kRespawnFishEyeSeconds;
-    settings.size = 0.08f;
-    settings.zoom = 10.0f;
-    settings.colorSeparation = 3.0f;
-    fishEye->Play(settings);
+    fishEye->Play(FishEyeSettings{});  // the standard lens, 1 s
   }
   OnReset();
 }

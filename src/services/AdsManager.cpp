@@ -176,6 +176,7 @@ void AdsManager::OnRewardedEvent(const AdEvent& event) {
       Log::Info("Rewarded ad failed to display with error code: ", code);
       LoadRewardedAd();
       Analytics::LogEvent("ads_reward_display_failed", {{"errormsg", code}});
+      EndUnearned();
       break;
     case AdEventType::Displayed:
       Log::Info("Rewarded ad displayed");
@@ -188,12 +189,15 @@ void AdsManager::OnRewardedEvent(const AdEvent& event) {
     case AdEventType::Hidden:
       Log::Info("Rewarded ad dismissed");
       LoadRewardedAd();
+      // The reward comes before the ad is hidden: a request still pending was not earned.
+      EndUnearned();
       break;
     case AdEventType::ReceivedReward: {
       Log::Info("Rewarded ad received reward");
       // Taken out before it runs: the callback may itself request another rewarded ad.
       std::function<void()> callback = std::move(_callback);
       _callback = nullptr;
+      _unearned = nullptr;
       if (callback) callback();
       Analytics::LogEvent("ads_reward_complete");
       Attribution::SendEvent("af_rewarded_ad_completed");
@@ -292,7 +296,26 @@ void AdsManager::OnShowIntertial() {
   Attribution::SendEvent("af_inters_available");
 }
 
+void AdsManager::EndUnearned() {
+  std::function<void()> unearned = std::move(_unearned);
+  _unearned = nullptr;
+  if (unearned) unearned();
+}
+
+void AdsManager::OnShowReward(std::function<void()> callback, RewardType type, std::function<void()> onUnearned) {
+  EndUnearned();  // an earlier request is replaced by this one
+  _unearned = std::move(onUnearned);
+  const bool ready = _network && _network->IsReady(AdFormat::Rewarded, _rewardID);
+  RequestReward(std::move(callback), type);
+  if (!ready) EndUnearned();
+}
+
 void AdsManager::OnShowReward(std::function<void()> callback, RewardType type) {
+  EndUnearned();  // an earlier request is replaced by this one
+  RequestReward(std::move(callback), type);
+}
+
+void AdsManager::RequestReward(std::function<void()> callback, RewardType type) {
   _callback = callback;
   Attribution::SendEvent("af_rewarded_call_show");
   if (!_network || !_network->IsReady(AdFormat::Rewarded, _rewardID)) {

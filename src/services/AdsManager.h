@@ -35,6 +35,10 @@ class AdsManager : public Component {
   // Requests a rewarded ad. `callback` runs once when the reward is earned; a later request
   // made before that replaces it.
   void OnShowReward(std::function<void()> callback, RewardType type);
+  // The same, and `onUnearned` runs once when this request's ad flow ends without the reward:
+  // no ad ready, the display failed, the ad was closed early, or a later request replaced it.
+  // Lets a screen that locks itself during the ad unlock again.
+  void OnShowReward(std::function<void()> callback, RewardType type, std::function<void()> onUnearned);
   // Shows the app-open ad if one is loaded, else asks for one.
   void ShowAdIfReady();
   // The app-open hidden event (only the network calls it).
@@ -69,6 +73,9 @@ class AdsManager : public Component {
   void OnUpdateConfig();
   void LoadInterstitial();
   void LoadRewardedAd();
+  // Ends the pending request's flow without a reward (runs its `onUnearned`, if any).
+  void EndUnearned();
+  void RequestReward(std::function<void()> callback, RewardType type);
   // The launch report: one form post of the package and device identifiers to the analytics
   // endpoint (ServicesSettings::analyticsEndpoint); none set: no request and one info line.
   Routine IELaunchReport();
@@ -78,6 +85,7 @@ class AdsManager : public Component {
   AdNetwork* _network = nullptr;
   bool _sdkInitialized = false;
   std::function<void()> _callback;
+  std::function<void()> _unearned;  // of the latest request, until it is earned or ends
   float _countTime = 0.0f;
   float _cappingInters = 25.0f;
   float _cappingOpenAds = 30.0f;

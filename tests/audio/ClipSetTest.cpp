@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "ClipFiles.h"
 #include "vocab/SoundType.h"
@@ -34,6 +36,16 @@ const ClipCase kLoops[] = {
     {"music_menu", 30.0, 48.0},
     {"music_game", 30.0, 48.0},
 };
+
+// The band's parts, one clip per part and section of the menu tune (10 s at 96 bpm, plus the
+// tail of its last notes, which overlaps the next section).
+std::vector<std::string> BandClipNames() {
+  std::vector<std::string> names;
+  for (const char* part : {"band_piano", "band_drums", "band_drums_full", "band_guitar_rhythm", "band_guitar_lead"}) {
+    for (const char* section : {"A", "A2", "B", "B2"}) names.push_back(std::string(part) + "_" + section);
+  }
+  return names;
+}
 
 class EffectClips : public ::testing::TestWithParam<ClipCase> {};
 class LoopClips : public ::testing::TestWithParam<ClipCase> {};
@@ -106,9 +118,28 @@ TEST(ClipSet, EveryRecipeIsAKnownClipAndEveryClipHasARecipe) {
   std::set<std::string> expected;
   for (const ClipCase& c : kEffects) expected.insert(c.name);
   for (const ClipCase& c : kLoops) expected.insert(c.name);
+  for (const std::string& name : BandClipNames()) expected.insert(name);
   const std::vector<std::string> names = RecipeNames();
   const std::set<std::string> found(names.begin(), names.end());
   EXPECT_EQ(found, expected);
+}
+
+// Each section of a band part starts on the section's first beat and lasts the section, so
+// parts started together stay together.
+TEST(ClipSet, BandSectionsAreStereoAndOneSectionLong) {
+  for (const std::string& name : BandClipNames()) {
+    const AudioBuffer clip = RenderedClip(name);
+    ASSERT_FALSE(clip.empty()) << name;
+    EXPECT_EQ(clip.channels(), 2) << name;
+    EXPECT_GE(clip.durationSeconds(), 10.0) << name;
+    EXPECT_LE(clip.durationSeconds(), 11.0) << name;
+    ExpectAudibleAndUnclipped(clip, name);
+    float firstBeat = 0.0f;
+    for (size_t f = 0; f < 4410 && f < clip.frames(); ++f) firstBeat = std::max(firstBeat, std::fabs(clip.At(f, 0)));
+    if (name.rfind("band_drums", 0) == 0) {
+      EXPECT_GT(firstBeat, 0.05f) << name << " misses its downbeat";
+    }
+  }
 }
 
 TEST(ClipSet, EverySoundTypeHasItsClipInOrder) {

@@ -94,8 +94,11 @@ TEST(Routine, StopsWhenObjectDestroyed) {
   TestEngine t;
   Runner* r = MakeRunner(t);
   r->StartCoroutine(r->Frames(5));
+  t.Frame();
+  ASSERT_EQ(t.engine().routines().count(), 1u);
   GameObject::Destroy(&r->gameObject());
-  t.Frames(10);
+  // Checked well before the routine's own end (frame 5): only a stop explains its absence.
+  t.Frames(2);
   EXPECT_EQ(t.engine().routines().count(), 0u);
 }
 

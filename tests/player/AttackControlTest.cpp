@@ -23,19 +23,33 @@ TEST(AttackControl, TheKeyStrikesAndTheHeroReturnsToIdle) {
   EXPECT_FALSE(w.hero().hasAttack());
 }
 
+// The four states that refuse a jump refuse the attack too.
 TEST(AttackControl, RefusedWhereAJumpIsRefused) {
-  HeroWorld w;
-  ASSERT_TRUE(w.Load(Scene()));
-  ASSERT_TRUE(w.Settle());
-  w.hero().OnDead();  // Finish, input locked
-  w.hero().OnClickAttack();
-  EXPECT_EQ(w.hero().MyState(), State::Finish);
-  w.Seconds(3.5f);  // respawned
-  ASSERT_TRUE(w.Settle());
-  w.hero().OnOtherPushMe(State::Push, Vector2{200.0f, 0.0f});
-  w.hero().SetMyState(State::Push);
-  w.hero().OnClickAttack();
-  EXPECT_EQ(w.hero().MyState(), State::Push);
+  struct Case {
+    State state;
+    void (*enter)(StickmanCtrl&);
+  };
+  const Case cases[] = {
+      {State::Dead, [](StickmanCtrl& hero) { hero.OnBeHit(); }},   // the pig's blow
+      {State::Finish, [](StickmanCtrl& hero) { hero.OnDead(); }},  // a trap: input locked
+      {State::WallJump, [](StickmanCtrl& hero) { hero.SetMyState(State::WallJump); }},
+      {State::Push,
+       [](StickmanCtrl& hero) {
+         hero.OnOtherPushMe(State::Push, Vector2{200.0f, 0.0f});
+         hero.SetMyState(State::Push);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.state));
+    HeroWorld w;
+    ASSERT_TRUE(w.Load(Scene()));
+    ASSERT_TRUE(w.Settle());
+    c.enter(w.hero());
+    ASSERT_EQ(w.hero().MyState(), c.state);
+    w.hero().OnClickAttack();
+    EXPECT_EQ(w.hero().MyState(), c.state);
+    EXPECT_FALSE(w.hero().hasAttack());
+  }
 }
 
 }  // namespace

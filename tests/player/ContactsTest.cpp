@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "PlacedPrefab.h"
+
 #include "HeroWorld.h"
 #include "services/Analytics.h"
 #include "services/RecordingAnalytics.h"
@@ -7,11 +9,6 @@
 #include "physics/Collision2D.h"
 
 namespace {
-
-std::string Prefab(const std::string& name, float x, float y, const std::string& extra = "") {
-  return R"({"prefab": ")" + name + R"(", "position": [)" + HeroWorld::Num(x) + ", " + HeroWorld::Num(y) + "]" +
-         (extra.empty() ? "" : ", " + extra) + "}";
-}
 
 std::string Floor() { return HeroWorld::Box("Floor", 0, -0.5f, 60, 1); }
 
@@ -26,8 +23,8 @@ void RunRight(HeroWorld& w, float seconds) {
 TEST(HeroContacts, ThreeCoinsGiveFifteen) {
   HeroWorld w;
   ASSERT_TRUE(w.Load(HeroWorld::Camera() + "," + HeroWorld::Keys() + "," + Floor() + "," + HeroWorld::Start(0, 0.2f) +
-                     "," + Prefab("Coin", 2, 0.8f, R"("name": "Coin1")") + "," + Prefab("Coin", 3, 0.8f, R"("name": "Coin2")") +
-                     "," + Prefab("Coin", 4, 0.8f, R"("name": "Coin3")") + "," + HeroWorld::Hero()));
+                     "," + PlacedPrefab("Coin", 2, 0.8f, R"("name": "Coin1")") + "," + PlacedPrefab("Coin", 3, 0.8f, R"("name": "Coin2")") +
+                     "," + PlacedPrefab("Coin", 4, 0.8f, R"("name": "Coin3")") + "," + HeroWorld::Hero()));
   ASSERT_TRUE(w.Settle());
   RunRight(w, 1.5f);
   w.Seconds(1.0f);
@@ -37,7 +34,7 @@ TEST(HeroContacts, ThreeCoinsGiveFifteen) {
 TEST(HeroContacts, AClosedFinishDoorLetsTheHeroRunThrough) {
   HeroWorld w;
   ASSERT_TRUE(w.Load(HeroWorld::Camera() + "," + HeroWorld::Keys() + "," + Floor() + "," + HeroWorld::Start(0, 0.2f) +
-                     "," + Prefab("FinishDoorLocked", 3, 0) + "," + HeroWorld::Hero()));
+                     "," + PlacedPrefab("FinishDoorLocked", 3, 0) + "," + HeroWorld::Hero()));
   ASSERT_TRUE(w.Settle());
   RunRight(w, 1.5f);
   EXPECT_GT(w.position().x, 4.0f);
@@ -47,7 +44,7 @@ TEST(HeroContacts, AClosedFinishDoorLetsTheHeroRunThrough) {
 TEST(HeroContacts, AnOpenFinishDoorEndsTheLevel) {
   HeroWorld w;
   ASSERT_TRUE(w.Load(HeroWorld::Camera() + "," + HeroWorld::Keys() + "," + Floor() + "," + HeroWorld::Start(0, 0.2f) +
-                     "," + Prefab("FinishDoor", 3, 0) + "," + HeroWorld::Hero()));
+                     "," + PlacedPrefab("FinishDoor", 3, 0) + "," + HeroWorld::Hero()));
   ASSERT_TRUE(w.Settle());
   RunRight(w, 1.5f);
   EXPECT_EQ(w.hero().MyState(), State::Finish);
@@ -60,7 +57,7 @@ TEST(HeroContacts, TwoFallsLogFailCountOneThenTwo) {
   Analytics::Scoped scope(&analytics);
   HeroWorld w;
   ASSERT_TRUE(w.Load(HeroWorld::Camera() + "," + HeroWorld::Keys() + "," + HeroWorld::Box("Ledge", 0, -0.5f, 4, 1) +
-                     "," + HeroWorld::Start(0, 0.2f) + "," + Prefab("KillZone", 0, -8) + "," + HeroWorld::Hero()));
+                     "," + HeroWorld::Start(0, 0.2f) + "," + PlacedPrefab("KillZone", 0, -8) + "," + HeroWorld::Hero()));
   for (int fall = 1; fall <= 2; ++fall) {
     ASSERT_TRUE(w.Settle()) << fall;
     RunRight(w, 1.0f);
@@ -77,7 +74,7 @@ TEST(HeroContacts, TwoFallsLogFailCountOneThenTwo) {
 TEST(HeroContacts, ACheckPointThenATrapRespawnsAtTheCheckPoint) {
   HeroWorld w;
   ASSERT_TRUE(w.Load(HeroWorld::Camera() + "," + HeroWorld::Keys() + "," + Floor() + "," + HeroWorld::Start(0, 0.2f) +
-                     "," + Prefab("CheckPoint", 3, 0.2f) + "," + Prefab("Spikes", 6, 0) + "," + HeroWorld::Hero()));
+                     "," + PlacedPrefab("CheckPoint", 3, 0.2f) + "," + PlacedPrefab("Spikes", 6, 0) + "," + HeroWorld::Hero()));
   ASSERT_TRUE(w.Settle());
   RunRight(w, 2.0f);
   EXPECT_EQ(w.hero().MyState(), State::Finish);  // the trap froze the hero
@@ -93,7 +90,7 @@ namespace {
 TEST(HeroContacts, ASecondSpringFloorWithinTwoTenthsOfASecondDoesNothing) {
   HeroWorld w;
   ASSERT_TRUE(w.Load(HeroWorld::Camera() + "," + HeroWorld::Keys() + "," + Floor() + "," + HeroWorld::Start(0, 0.2f) +
-                     "," + Prefab("SpringFloor", 10, 0, R"("name": "Spring1")") + "," + HeroWorld::Hero()));
+                     "," + PlacedPrefab("SpringFloor", 10, 0, R"("name": "Spring1")") + "," + HeroWorld::Hero()));
   ASSERT_TRUE(w.Settle());
   GameObject* spring = GameObject::Find("/Spring1");
   ASSERT_NE(spring, nullptr);
@@ -114,7 +111,7 @@ TEST(HeroContacts, ASecondSpringFloorWithinTwoTenthsOfASecondDoesNothing) {
 TEST(HeroContacts, AnArrowDuringFlyDoesNothing) {
   HeroWorld w;
   ASSERT_TRUE(w.Load(HeroWorld::Camera() + "," + HeroWorld::Keys() + "," + Floor() + "," + HeroWorld::Start(0, 0.2f) +
-                     "," + Prefab("Arrow", 10, 3, R"("name": "Arrow1")") + "," + HeroWorld::Hero()));
+                     "," + PlacedPrefab("Arrow", 10, 3, R"("name": "Arrow1")") + "," + HeroWorld::Hero()));
   ASSERT_TRUE(w.Settle());
   w.hero().OnSpringPush(1.0f);
   ASSERT_EQ(w.hero().MyState(), State::Fly);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "PlacedPrefab.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -18,11 +20,6 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-
-std::string Piece(const std::string& prefab, float x, float y, const std::string& overrides = "") {
-  return R"({"prefab": ")" + prefab + R"(", "position": [)" + HeroWorld::Num(x) + ", " + HeroWorld::Num(y) + "]" +
-         (overrides.empty() ? "" : R"(, "override": )" + overrides) + "}";
-}
 
 // A level: camera, a long floor with its top at 0 (unless `floor` is false), the start, the
 // pieces and the hero.
@@ -46,7 +43,7 @@ class HeroSpring : public ::testing::TestWithParam<float> {};
 TEST_P(HeroSpring, ThrowsTheHeroStandingOnItAtThePushMomentWith600TimesXForce) {
   const float xForce = GetParam();
   HeroWorld w;
-  ASSERT_TRUE(w.Load(Level(Piece("Spring", 3, 0, R"({"": {"SpingCtrl": {"_xForce": )" + HeroWorld::Num(xForce) + "}}}"),
+  ASSERT_TRUE(w.Load(Level(PlacedPrefabWith("Spring", 3, 0, R"({"": {"SpingCtrl": {"_xForce": )" + HeroWorld::Num(xForce) + "}}}"),
                            0, 0.1f)));
   ASSERT_TRUE(w.Settle());
   auto* spring = Find("/Spring")->GetComponent<SpingCtrl>();
@@ -75,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Forces, HeroSpring, ::testing::Values(1.0f, 2.0f));
 
 TEST(HeroSpringLeft, AHeroThatLeftBeforeThePushMomentIsNotThrown) {
   HeroWorld w;
-  ASSERT_TRUE(w.Load(Level(Piece("Spring", 3, 0), 0, 0.1f)));
+  ASSERT_TRUE(w.Load(Level(PlacedPrefabWith("Spring", 3, 0), 0, 0.1f)));
   ASSERT_TRUE(w.Settle());
   auto* spring = Find("/Spring")->GetComponent<SpingCtrl>();
   auto* anim = Find("/Spring")->GetComponent<Animator>();
@@ -100,7 +97,7 @@ TEST(HeroSpringLeft, AHeroThatLeftBeforeThePushMomentIsNotThrown) {
 
 TEST(HeroBrick, BarsTheWayUntilTwoSwordHitsBreakIt) {
   HeroWorld w;
-  ASSERT_TRUE(w.Load(Level(Piece("Brick", 1.5f, 0.5f), 0, 0.1f)));
+  ASSERT_TRUE(w.Load(Level(PlacedPrefabWith("Brick", 1.5f, 0.5f), 0, 0.1f)));
   ASSERT_TRUE(w.Settle());
   auto* brick = Find("/Brick")->GetComponent<BrickBreakCtrl>();
   w.hero().OnControllMove(1.0f);
@@ -131,7 +128,7 @@ TEST(HeroBrick, BarsTheWayUntilTwoSwordHitsBreakIt) {
 
 TEST(HeroSlideStep, TheShovedHandleDrivesTheStepAndStopsAtItsEnd) {
   HeroWorld w;
-  ASSERT_TRUE(w.Load(Level(Piece("SlideStep", 3, 0), 0, 0.1f)));
+  ASSERT_TRUE(w.Load(Level(PlacedPrefabWith("SlideStep", 3, 0), 0, 0.1f)));
   ASSERT_TRUE(w.Settle());
   Transform& handle = Find("/SlideStep/Handle")->transform();
   Transform& step = Find("/SlideStep/Track/Step")->transform();
@@ -154,7 +151,7 @@ TEST(HeroSlideStep, TheShovedHandleDrivesTheStepAndStopsAtItsEnd) {
 
 TEST(HeroTeleport, RunningIntoAGateComesOutOfTheOtherAtSpeed) {
   HeroWorld w;
-  ASSERT_TRUE(w.Load(Level(Piece("TeleportPair", 3, 0), 0, 0.1f)));
+  ASSERT_TRUE(w.Load(Level(PlacedPrefabWith("TeleportPair", 3, 0), 0, 0.1f)));
   ASSERT_TRUE(w.Settle());
   w.hero().OnControllMove(1.0f);
   float before = 0.0f;
@@ -179,7 +176,7 @@ TEST(HeroElevator, CarriesTheHeroAsAChildAndLetsGoWhenItStepsOff) {
   HeroWorld w;
   // Ground to the right of the cabin, level with its floor at the bottom of the ride.
   ASSERT_TRUE(w.Load(HeroWorld::Camera() + "," + HeroWorld::Box("Dock", 6, -0.5f, 9.6f, 1) + "," +
-                     HeroWorld::Start(0, 0.1f) + "," + Piece("ElevatorAnimated", 0, 0) + "," + HeroWorld::Hero()));
+                     HeroWorld::Start(0, 0.1f) + "," + PlacedPrefabWith("ElevatorAnimated", 0, 0) + "," + HeroWorld::Hero()));
   GameObject* cabin = Find("/ElevatorAnimated/Container");
   for (int n = 0; n < 120 && w.hero().gameObject().parent() != cabin; ++n) w.Frame();
   ASSERT_EQ(w.hero().gameObject().parent(), cabin) << "standing in the cabin makes the hero its child";
@@ -199,7 +196,7 @@ TEST(HeroElevator, CarriesTheHeroAsAChildAndLetsGoWhenItStepsOff) {
 TEST(HeroElevator, TheWallSensorBumpingTheCabinPausesItsAnimatorForOneAndAHalfSeconds) {
   HeroWorld w;
   // The cabin floor (0.7 to 1.0) hangs at the hero's chest; a slow ride keeps it there.
-  ASSERT_TRUE(w.Load(Level(Piece("ElevatorAnimated", 3, 1.0f, R"({"Container": {"Animator": {"speed": 0.1}}})"), 0,
+  ASSERT_TRUE(w.Load(Level(PlacedPrefabWith("ElevatorAnimated", 3, 1.0f, R"({"Container": {"Animator": {"speed": 0.1}}})"), 0,
                            0.1f)));
   ASSERT_TRUE(w.Settle());
   auto* anim = Find("/ElevatorAnimated/Container")->GetComponent<Animator>();
@@ -224,7 +221,7 @@ TEST(HeroFallGround, GivesWayUnderTheHeroAndComesBack) {
   HeroWorld w;
   // A pit floor 3 below; the falling ground bridges it.
   ASSERT_TRUE(w.Load(HeroWorld::Camera() + "," + HeroWorld::Box("Pit", 0, -3.5f, 20, 1) + "," +
-                     HeroWorld::Start(0, 0.1f) + "," + Piece("FallGround", 0, 0) + "," + HeroWorld::Hero()));
+                     HeroWorld::Start(0, 0.1f) + "," + PlacedPrefabWith("FallGround", 0, 0) + "," + HeroWorld::Hero()));
   auto* block = Find("/FallGround/Block")->GetComponent<Collider2D>();
   int n = 0;
   for (; n < 240 && w.position().y > -1.0f; ++n) w.Frame();
@@ -239,7 +236,7 @@ TEST(HeroBreakPlatform, ALandingBreaksItAndARunIntoItsSideDoesNot) {
   {
     SCOPED_TRACE("landing");
     HeroWorld w;
-    ASSERT_TRUE(w.Load(Level(Piece("BreakPlatform", 0, 1.6f), 0, 1.9f)));
+    ASSERT_TRUE(w.Load(Level(PlacedPrefabWith("BreakPlatform", 0, 1.6f), 0, 1.9f)));
     auto* fx = Find("/BreakPlatform/FxBreak")->GetComponent<ParticleSystem>();
     bool played = false;
     for (int n = 0; n < 180; ++n) {
@@ -253,7 +250,7 @@ TEST(HeroBreakPlatform, ALandingBreaksItAndARunIntoItsSideDoesNot) {
     SCOPED_TRACE("side");
     HeroWorld w;
     // Its top (1.8) is too high to climb over; the hero runs into the side at chest height.
-    ASSERT_TRUE(w.Load(Level(Piece("BreakPlatform", 3, 1.6f), 0, 0.1f)));
+    ASSERT_TRUE(w.Load(Level(PlacedPrefabWith("BreakPlatform", 3, 1.6f), 0, 0.1f)));
     ASSERT_TRUE(w.Settle());
     w.hero().OnControllMove(1.0f);
     w.Seconds(1.5f);

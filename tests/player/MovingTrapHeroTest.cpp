@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "PlacedPrefab.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -13,11 +15,6 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-
-std::string Prefab(const std::string& name, float x, float y, const std::string& extra = "") {
-  return R"({"prefab": ")" + name + R"(", "position": [)" + HeroWorld::Num(x) + ", " + HeroWorld::Num(y) + "]" +
-         (extra.empty() ? "" : ", " + extra) + "}";
-}
 
 std::string Level(const std::string& pieces, float startX) {
   return HeroWorld::Camera() + "," + HeroWorld::Keys() + "," + HeroWorld::Box("Floor", 0, -0.5f, 60, 1) + "," +
@@ -44,7 +41,7 @@ TEST(MovingTrapHero, TheLaunchersArrowShovesTheHeroAwayFromTheWall) {
     HeroWorld w;
     const float away = c.mirrored ? -1.0f : 1.0f;  // from the wall into the room
     const std::string wall = HeroWorld::Box("Wall", c.wallX - away * 0.5f, 2, 1, 4);
-    const std::string launcher = Prefab("ArrowLauncher", c.wallX, 0, c.mirrored ? R"("rotation": [0, 180, 0])" : "");
+    const std::string launcher = PlacedPrefab("ArrowLauncher", c.wallX, 0, c.mirrored ? R"("rotation": [0, 180, 0])" : "");
     ASSERT_TRUE(w.Load(Level(wall + "," + launcher, 6)));
     ASSERT_TRUE(w.Settle());
     float nearest = std::fabs(w.position().x - c.wallX);
@@ -75,7 +72,7 @@ TEST(MovingTrapHero, TheLaunchersArrowShovesTheHeroAwayFromTheWall) {
 // and rises 2 to 5 s after that one, back to its rest height in 1 s, and later falls again.
 TEST(MovingTrapHero, ACrusherLandingOnTheHeroKillsItAndLiesLikeAfterAnyLanding) {
   HeroWorld w;
-  ASSERT_TRUE(w.Load(Level(Prefab("Crusher", 0, 5.5f), 0)));
+  ASSERT_TRUE(w.Load(Level(PlacedPrefab("Crusher", 0, 5.5f), 0)));
   GameObject* block = GameObject::Find("/Crusher/Block");
   ASSERT_NE(block, nullptr);
   auto* trap = block->GetComponent<FallTrapCtrl>();

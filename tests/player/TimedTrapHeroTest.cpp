@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "PlacedPrefab.h"
+
 #include <string>
 
 #include "HeroWorld.h"
@@ -29,10 +31,7 @@ TEST(TimedTrapHero, AHeroStandingOnATrapDiesWhenItsBoxSwitchesOn) {
     SCOPED_TRACE(c.prefab);
     constexpr float kTrapX = 2.0f;
     HeroWorld w;
-    std::string trap = R"({"prefab": ")" + std::string(c.prefab) + R"(", "position": [)" + HeroWorld::Num(kTrapX) +
-                       ", 0]";
-    if (*c.overrides) trap += R"(, "override": )" + std::string(c.overrides);
-    trap += "}";
+    const std::string trap = PlacedPrefabWith(c.prefab, kTrapX, 0.0f, c.overrides);
     ASSERT_TRUE(w.Load(HeroWorld::Camera() + "," + HeroWorld::Box("Floor", 0, -0.5f, 40, 1) + "," +
                        HeroWorld::Start(-1.0f, 0.1f) + "," + trap + "," + HeroWorld::Hero()));
     GameObject* boxObject = GameObject::Find(c.box);

@@ -80,13 +80,23 @@ TEST(Analytics, EventHelpersSendTheFixedNamesAndParametersInOrder) {
 }
 
 TEST(Analytics, WithoutAReceiverEveryCallIsSkipped) {
-  Analytics::Scoped none(nullptr);
-  EXPECT_EQ(Analytics::Instance(), nullptr);
-  Analytics::LogLevelStart(1, 2);
-  Analytics::LogLevelComplete(1, 2.0);
-  Analytics::LogLevelFailed(1, 1);
-  Analytics::LogEarnVirtualCurrency("coin", 1, "end_game");
-  Analytics::SetUserProperty("days_played", "1");
+  RecordingAnalytics before;
+  Analytics::Scoped a(&before);
+  {
+    Analytics::Scoped none(nullptr);
+    EXPECT_EQ(Analytics::Instance(), nullptr);
+    Analytics::LogLevelStart(1, 2);
+    Analytics::LogLevelComplete(1, 2.0);
+    Analytics::LogLevelFailed(1, 1);
+    Analytics::LogEarnVirtualCurrency("coin", 1, "end_game");
+    Analytics::SetUserProperty("days_played", "1");
+    Analytics::LogEvent("ads_inter_show");
+  }
+  // None of them reached the receiver from before, which gets the next call.
+  Analytics::LogEvent("ads_open_show");
+  ASSERT_EQ(before.events().size(), 1u);
+  EXPECT_EQ(before.events()[0].name, "ads_open_show");
+  EXPECT_TRUE(before.properties().empty());
 }
 
 TEST(Analytics, ScopedRestoresThePreviousReceiver) {

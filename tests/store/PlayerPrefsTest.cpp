@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "StoreTestDir.h"
+#include "TempFolder.h"
 #include "store/DataFolder.h"
 #include "store/SettingsStore.h"
 
@@ -43,7 +43,7 @@ TEST_F(PlayerPrefsTest, WithoutAStoreValuesLiveInMemoryWithTheSameReadRules) {
 }
 
 TEST_F(PlayerPrefsTest, WritesGoToTheCurrentStoreAndSurviveReopen) {
-  StoreTestDir dir;
+  TempFolder dir;
   PlayerPrefs::SetInt("memory-only", 1);
   {
     SettingsStore store;
@@ -65,14 +65,14 @@ TEST_F(PlayerPrefsTest, WritesGoToTheCurrentStoreAndSurviveReopen) {
 }
 
 TEST(DataFolder, GivenFolderIsCreatedAndTrailingSlashesDropped) {
-  StoreTestDir dir;
+  TempFolder dir;
   const std::filesystem::path nested = dir.path() / "a" / "b";
   EXPECT_EQ(DataFolder::Resolve(nested.string() + "//"), nested.string());
   EXPECT_TRUE(std::filesystem::is_directory(nested));
 }
 
 TEST(DataFolder, DefaultIsThePerUserFolderOfTheGame) {
-  StoreTestDir dir;
+  TempFolder dir;
   ::setenv("XDG_DATA_HOME", dir.str().c_str(), 1);
   const std::string resolved = DataFolder::Resolve("");
   ::unsetenv("XDG_DATA_HOME");
@@ -81,7 +81,7 @@ TEST(DataFolder, DefaultIsThePerUserFolderOfTheGame) {
 }
 
 TEST(DataFolder, UncreatableFolderGivesEmpty) {
-  StoreTestDir dir;
+  TempFolder dir;
   { std::ofstream(dir.path() / "file") << "x"; }
   EXPECT_EQ(DataFolder::Resolve((dir.path() / "file" / "sub").string()), "");
 }

@@ -12,7 +12,7 @@
 #include <limits>
 #include <sstream>
 
-#include "StoreTestDir.h"
+#include "TempFolder.h"
 #include "core/LocalClock.h"
 #include "core/LogCapture.h"
 
@@ -62,7 +62,7 @@ class SettingsStoreTest : public ::testing::Test {
     store.Close();
   }
 
-  StoreTestDir dir;
+  TempFolder dir;
 };
 
 }  // namespace
@@ -280,7 +280,7 @@ TEST_F(SettingsStoreTest, UnreadableFileMovesAsideWithItsWriteAheadLogUntouched)
   // The files of a store whose last writes are still in its "-wal" file, as a killed process
   // leaves them, with the main file then damaged.
   WriteHealthyStore();
-  StoreTestDir copy;
+  TempFolder copy;
   {
     SettingsStore store;
     ASSERT_TRUE(store.Open(dir.str()));
@@ -335,7 +335,7 @@ TEST_F(SettingsStoreTest, FlushPutsEveryWriteInTheMainFile) {
   store.SetString("day-received", "2024-06-01T10:20:30");
   store.Flush();
   // The main file alone, without its log, must now hold the writes.
-  StoreTestDir copy;
+  TempFolder copy;
   fs::copy_file(dir.db(), copy.db());
   SettingsStore fromFile;
   ASSERT_TRUE(fromFile.Open(copy.str()));

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "FaultyVfs.h"
-#include "StoreTestDir.h"
+#include "TempFolder.h"
 #include "core/LogCapture.h"
 #include "store/SettingsStore.h"
 #include "store/StoreBatch.h"
@@ -62,7 +62,7 @@ class StoreFaultTest : public ::testing::Test {
     return false;
   }
 
-  StoreTestDir dir;
+  TempFolder dir;
 };
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "StoreTestDir.h"
+#include "TempFolder.h"
 #include "core/LogCapture.h"
 #include "core/RandomSource.h"
 #include "store/SettingsStore.h"
@@ -42,7 +42,7 @@ std::string Key(int i) {
 }  // namespace
 
 TEST(SettingsStoreKill, EveryReturnedWriteSurvivesASigkill) {
-  StoreTestDir dir;
+  TempFolder dir;
   RandomSource rng(20240601);
   LogCapture capture;
   int present = 0;  // keys k0 .. k<present-1> are in the store

@@ -22,11 +22,6 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-std::string Prefab(const std::string& name, float x, float y, const std::string& extra = "") {
-  return R"({"prefab": ")" + name + R"(", "position": )" + WorldTest::At(x, y) + (extra.empty() ? "" : ", " + extra) +
-         "}";
-}
-
 // ---------------------------------------------------------------------------------------------
 // Falling crusher
 
@@ -61,7 +56,7 @@ const CrusherCase kCrusherCases[] = {{"onto the floor", false}, {"onto a hero st
 TEST_F(WorldTest, CrusherHangsShakesDropsBlastsLiesRisesAndFallsAgain) {
   for (const CrusherCase& c : kCrusherCases) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(Load(Ground("Floor", 0, -0.5f, 20, 1) + "," + Prefab("Crusher", 0, 6) +
+    ASSERT_TRUE(Load(Ground("Floor", 0, -0.5f, 20, 1) + "," + PlacedPrefab("Crusher", 0, 6) +
                      (c.onHero ? "," + Player(0, 0) : std::string())));
     Crusher k("/Crusher");
     ASSERT_TRUE(k.complete());
@@ -145,7 +140,7 @@ TEST_F(WorldTest, CrusherWithoutAnAttackEventNeverFalls) {
   }
   ASSERT_TRUE(
       Load(Ground("Floor", 0, -0.5f, 20, 1) + "," +
-           Prefab("Crusher", 0, 6,
+           PlacedPrefab("Crusher", 0, 6,
                   R"("override": {"Block": {"SkeletonAnimation": {"skeletonDataAsset": ")" + path + R"("}}})")));
   Crusher k("/Crusher");
   ASSERT_TRUE(k.complete());
@@ -176,7 +171,7 @@ TEST_F(WorldTest, CrusherSkeletonDeclaresTheAttackEventInItsAttackAnimation) {
 // Falling saw
 
 TEST_F(WorldTest, FallingSawNeverFallsFasterThanTenAndKeepsItsSidewaysSpeedUntilClamped) {
-  ASSERT_TRUE(Load(Prefab("FallingSaw", 0, 80)));
+  ASSERT_TRUE(Load(PlacedPrefab("FallingSaw", 0, 80)));
   auto* body = Get<Rigidbody2D>("/FallingSaw");
   ASSERT_NE(body, nullptr);
   body->SetVelocity({3, 0});
@@ -211,7 +206,7 @@ TEST_F(WorldTest, FallingSawClampsOnlyVerticalSpeedsBeyondTen) {
   };
   for (const SawVelocityCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.before.x) + ", " + std::to_string(c.before.y));
-    ASSERT_TRUE(Load(Prefab("FallingSaw", 0, 10, R"("override": {"": {"Rigidbody2D": {"gravityScale": 0}}})")));
+    ASSERT_TRUE(Load(PlacedPrefab("FallingSaw", 0, 10, R"("override": {"": {"Rigidbody2D": {"gravityScale": 0}}})")));
     auto* body = Get<Rigidbody2D>("/FallingSaw");
     body->SetVelocity(c.before);
     Frame();
@@ -221,7 +216,7 @@ TEST_F(WorldTest, FallingSawClampsOnlyVerticalSpeedsBeyondTen) {
 }
 
 TEST_F(WorldTest, FallingSawLandsOnGroundAndSpins) {
-  ASSERT_TRUE(Load(Ground("Floor", 0, -0.5f, 20, 1) + "," + Prefab("FallingSaw", 0, 5)));
+  ASSERT_TRUE(Load(Ground("Floor", 0, -0.5f, 20, 1) + "," + PlacedPrefab("FallingSaw", 0, 5)));
   Seconds(3);
   EXPECT_NEAR(Pos("/FallingSaw").y, 0.45f, 0.05f) << "its solid rim rests on the floor";
   const float before = Find("/FallingSaw/Blade")->transform().eulerAngles().z;
@@ -234,7 +229,7 @@ TEST_F(WorldTest, FallingSawLandsOnGroundAndSpins) {
 // Looping saw
 
 std::string LoopingSawObject(float radius, bool vertical, float speed) {
-  return Prefab("LoopingSaw", 0, 3,
+  return PlacedPrefab("LoopingSaw", 0, 3,
                 R"("override": {"": {"LoopingSaw": {"_radius": )" + WorldTest::Num(radius) + R"(, "_isVertical": )" +
                     (vertical ? "true" : "false") + R"(, "_speed": )" + WorldTest::Num(speed) + "}}}");
 }
@@ -314,7 +309,7 @@ TEST_F(WorldTest, SpinningSawTurnsAtItsSpeed) {
   for (float speed : {90.0f, -360.0f, 0.0f, 45.5f}) {
     SCOPED_TRACE(speed);
     ASSERT_TRUE(
-        Load(Prefab("SawSpinning", 0, 2, R"("override": {"": {"SawRotate": {"_speed": )" + Num(speed) + "}}}")));
+        Load(PlacedPrefab("SawSpinning", 0, 2, R"("override": {"": {"SawRotate": {"_speed": )" + Num(speed) + "}}}")));
     EXPECT_EQ(Get<SawRotate>("/SawSpinning")->speed(), speed);
     Frames(29);  // half a second with Load's frame
     EXPECT_NEAR(Find("/SawSpinning/Blade")->transform().localEulerAngles().z, Mathf::Repeat360(speed * 0.5f), 0.01f);
@@ -343,7 +338,7 @@ TEST_F(WorldTest, ArrowLauncherFiresOnceForEachPlayerThatWalksIn) {
   const VisitorCase cases[] = {{"Player", false, 1}, {"Player", true, 1}, {"Item", false, 0}, {"", false, 0}};
   for (const VisitorCase& c : cases) {
     SCOPED_TRACE(std::string(c.tag) + (c.twoColliders ? " with two colliders" : ""));
-    ASSERT_TRUE(Load(Ground("Floor", 0, -0.5f, 20, 1) + "," + Prefab("ArrowLauncher", 0, 0) + "," + Visitor(c)));
+    ASSERT_TRUE(Load(Ground("Floor", 0, -0.5f, 20, 1) + "," + PlacedPrefab("ArrowLauncher", 0, 0) + "," + Visitor(c)));
     auto* anim = Get<Animator>("/ArrowLauncher");
     ASSERT_NE(anim, nullptr);
     EXPECT_EQ(Get<AutoArrow>("/ArrowLauncher/Zone")->animator(), anim) << "its parent's animator";
@@ -378,7 +373,7 @@ TEST_F(WorldTest, ArrowLauncherFiresOnceForEachPlayerThatWalksIn) {
 TEST_F(WorldTest, ArrowLauncherArrowPointsAwayFromItsWall) {
   for (bool mirrored : {false, true}) {
     SCOPED_TRACE(mirrored ? "shooting left" : "shooting right");
-    ASSERT_TRUE(Load(Prefab("ArrowLauncher", 0, 0, mirrored ? R"("rotation": [0, 180, 0])" : "")));
+    ASSERT_TRUE(Load(PlacedPrefab("ArrowLauncher", 0, 0, mirrored ? R"("rotation": [0, 180, 0])" : "")));
     // The hero is shoved along the arrow's -up.
     const Vector3 tip = Find("/ArrowLauncher/Arrow")->transform().up() * -1.0f;
     EXPECT_NEAR(tip.x, mirrored ? -1.0f : 1.0f, 1e-4f);

@@ -1,4 +1,5 @@
 #pragma once
+#include "PlacedPrefab.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -52,8 +53,7 @@ class WorldTest : public ::testing::Test {
   static std::string At(float x, float y) { return "[" + Num(x) + ", " + Num(y) + "]"; }
   // A prefab placed at (x, y), with an optional override object text.
   static std::string Placed(const std::string& prefab, float x, float y, const std::string& overrides = "") {
-    return R"({"prefab": ")" + prefab + R"(", "position": )" + At(x, y) +
-           (overrides.empty() ? "" : R"(, "override": )" + overrides) + "}";
+    return PlacedPrefabWith(prefab, x, y, overrides);
   }
 
   // A stand-in for the hero: a "Player"-tagged dynamic box on the Player layer, its origin at

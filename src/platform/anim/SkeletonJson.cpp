@@ -131,23 +131,9 @@ bool SkeletonJsonReader::ColorValue(const Json& j, Color& out) {
   if (!j.is_string()) return Fail("colour must be a string \"#RRGGBB\" or \"#RRGGBBAA\"");
   const std::string& s = j.get_ref<const std::string&>();
   if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return Fail("colour \"" + s + "\" is not #RRGGBB or #RRGGBBAA");
-  uint32_t v = 0;
-  for (size_t i = 1; i < s.size(); ++i) {
-    char c = s[i];
-    uint32_t d = 0;
-    if (c >= '0' && c <= '9') {
-      d = static_cast<uint32_t>(c - '0');
-    } else if (c >= 'a' && c <= 'f') {
-      d = static_cast<uint32_t>(c - 'a' + 10);
-    } else if (c >= 'A' && c <= 'F') {
-      d = static_cast<uint32_t>(c - 'A' + 10);
-    } else {
-      return Fail("colour \"" + s + "\" has a non-hex digit");
-    }
-    v = (v << 4) | d;
-  }
-  if (s.size() == 7) v = (v << 8) | 0xFF;
-  out = Color::FromRGBA(v);
+  const std::optional<Color> parsed = Color::FromHex(s);
+  if (!parsed) return Fail("colour \"" + s + "\" has a non-hex digit");
+  out = *parsed;
   return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 // A colour with components 0..1; alpha 1 is opaque.
 struct Color {
@@ -17,6 +19,26 @@ struct Color {
   static constexpr Color FromRGBA(uint32_t rgba) {
     return {((rgba >> 24) & 0xFF) / 255.0f, ((rgba >> 16) & 0xFF) / 255.0f, ((rgba >> 8) & 0xFF) / 255.0f,
             (rgba & 0xFF) / 255.0f};
+  }
+  // The one colour text parser: "#RRGGBB" or "#RRGGBBAA" (with `shortForms` also "#RGB" and
+  // "#RGBA", each digit doubled), either case; nothing for any other text.
+  static std::optional<Color> FromHex(std::string_view text, bool shortForms = false) {
+    if (text.empty() || text.front() != '#') return std::nullopt;
+    const std::string_view hex = text.substr(1);
+    const bool full = hex.size() == 6 || hex.size() == 8;
+    const bool shortForm = shortForms && (hex.size() == 3 || hex.size() == 4);
+    if (!full && !shortForm) return std::nullopt;
+    uint32_t rgba = 0;
+    for (char c : hex) {
+      int d = -1;
+      if (c >= '0' && c <= '9') d = c - '0';
+      if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+      if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+      if (d < 0) return std::nullopt;
+      rgba = (rgba << (shortForm ? 8 : 4)) | static_cast<uint32_t>(shortForm ? d * 17 : d);
+    }
+    if (hex.size() == 6 || hex.size() == 3) rgba = (rgba << 8) | 0xFF;
+    return FromRGBA(rgba);
   }
   constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
   constexpr bool operator==(const Color&) const = default;

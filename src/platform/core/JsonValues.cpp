@@ -21,26 +21,8 @@ std::optional<Vector3> ToVector3(const nlohmann::json& j) {
   return Vector3{j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
 }
 
-static int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 std::optional<Color> ToColor(const nlohmann::json& j) {
-  if (j.is_string()) {
-    const std::string& s = j.get_ref<const std::string&>();
-    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return std::nullopt;
-    unsigned v[4] = {0, 0, 0, 255};
-    for (size_t i = 0; i < (s.size() - 1) / 2; ++i) {
-      int hi = HexDigit(s[1 + i * 2]);
-      int lo = HexDigit(s[2 + i * 2]);
-      if (hi < 0 || lo < 0) return std::nullopt;
-      v[i] = static_cast<unsigned>(hi * 16 + lo);
-    }
-    return Color{v[0] / 255.0f, v[1] / 255.0f, v[2] / 255.0f, v[3] / 255.0f};
-  }
+  if (j.is_string()) return Color::FromHex(j.get_ref<const std::string&>());
   if (j.is_array() && (j.size() == 3 || j.size() == 4) && AllNumbers(j)) {
     return Color{j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
   }

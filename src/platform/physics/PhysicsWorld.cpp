@@ -11,11 +11,15 @@
 #include "core/Mathf.h"
 #include "core/Scene.h"
 #include "physics/AreaEffector2D.h"
+#include "physics/Box2DConversions.h"
 #include "physics/Collider2D.h"
 #include "physics/Joint2D.h"
 #include "physics/PhysicsCallbacks.h"
 #include "physics/Rigidbody2D.h"
 #include "physics/ShapeBuilder.h"
+
+using Box2DConversions::FromB2;
+using Box2DConversions::ToB2;
 
 namespace {
 constexpr size_t kNoIndex = static_cast<size_t>(-1);
@@ -45,21 +49,6 @@ uint64_t ChainSignature(const GameObject& g) {
 bool Finite(const Pose2D& p) { return std::isfinite(p.position.x) && std::isfinite(p.position.y) && std::isfinite(p.angle); }
 
 bool Finite(const Affine2& a) { return a.IsFinite(); }
-
-b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
-Vector2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
-
-b2BodyType ToB2(RigidbodyType2D t) {
-  switch (t) {
-    case RigidbodyType2D::Kinematic:
-      return b2_kinematicBody;
-    case RigidbodyType2D::Static:
-      return b2_staticBody;
-    case RigidbodyType2D::Dynamic:
-      break;
-  }
-  return b2_dynamicBody;
-}
 
 // The angle equal to `target` modulo a full turn that lies nearest `current` (body angles are
 // unbounded; transform angles are not).

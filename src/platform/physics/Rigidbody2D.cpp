@@ -7,6 +7,7 @@
 #include "core/FieldVisitor.h"
 #include "core/GameObject.h"
 #include "core/Mathf.h"
+#include "physics/Box2DConversions.h"
 #include "physics/Collider2D.h"
 #include "physics/PhysicsSettings.h"
 #include "physics/PhysicsWorld.h"
@@ -28,22 +29,11 @@ std::span<const char* const> EnumNamesOf(CollisionDetectionMode2D) {
   return kNames;
 }
 
-namespace {
-b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
-Vector2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
-bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+using Box2DConversions::FromB2;
+using Box2DConversions::ToB2;
 
-b2BodyType ToB2(RigidbodyType2D t) {
-  switch (t) {
-    case RigidbodyType2D::Kinematic:
-      return b2_kinematicBody;
-    case RigidbodyType2D::Static:
-      return b2_staticBody;
-    case RigidbodyType2D::Dynamic:
-      break;
-  }
-  return b2_dynamicBody;
-}
+namespace {
+bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 }  // namespace
 
 Rigidbody2D::~Rigidbody2D() {

@@ -16,6 +16,7 @@
 //                    green one at the peak, in percent of the screen's half-diagonal (0 = none).
 //   color:           what covers the screen where the picture is not.
 //   scene:           a scene to load at the covered moment ("" = none: it only covers).
+// The defaults are the game's standard lens (level loads, respawns); callers change what differs.
 struct FishEyeSettings {
   float duration = 1.0f;
   float size = 0.08f;

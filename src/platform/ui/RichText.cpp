@@ -41,13 +41,6 @@ bool ParseInt(std::string_view s, int& out) {
   return ec == std::errc() && ptr == s.data() + s.size();
 }
 
-int Hex(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // Splits "key=value" (value unquoted); no '=' gives an empty value and hasValue false.
 struct Attr {
   std::string key;
@@ -265,19 +258,10 @@ bool RichText::ParseColor(std::string_view value, Color& out) {
     }
     return false;
   }
-  const std::string_view hex = value.substr(1);
-  for (char c : hex) {
-    if (Hex(c) < 0) return false;
-  }
-  auto byte = [&](size_t i) { return static_cast<float>(Hex(hex[i]) * 16 + Hex(hex[i + 1])) / 255.0f; };
-  auto nibble = [&](size_t i) { return static_cast<float>(Hex(hex[i]) * 17) / 255.0f; };
-  switch (hex.size()) {
-    case 3: out = {nibble(0), nibble(1), nibble(2), 1.0f}; return true;
-    case 4: out = {nibble(0), nibble(1), nibble(2), nibble(3)}; return true;
-    case 6: out = {byte(0), byte(2), byte(4), 1.0f}; return true;
-    case 8: out = {byte(0), byte(2), byte(4), byte(6)}; return true;
-    default: return false;
-  }
+  const std::optional<Color> parsed = Color::FromHex(value, true);
+  if (!parsed) return false;
+  out = *parsed;
+  return true;
 }
 
 std::vector<RichRun> RichText::Parse(std::string_view text, const RichStyle& base, bool richText) {

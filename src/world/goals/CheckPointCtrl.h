@@ -27,7 +27,7 @@ class CheckPointCtrl : public Component {
   void DeclareFields(FieldVisitor& v) override;
 
  private:
-  // The sound manager is not part of the game yet; sounds are skipped until it is.
+  // Through the game's sound manager; skipped while there is none.
   void PlaySound(SoundType type);
 
   Handle<ParticleSystem> _fxRegenarate;

@@ -40,7 +40,7 @@ class CoinCollect : public Component {
 
  private:
   void Arrive();
-  // The sound manager is not part of the game yet; sounds are skipped until it is.
+  // Through the game's sound manager; skipped while there is none.
   void PlaySound(SoundType type);
 
   Handle<ParticleSystem> _fxCollect;

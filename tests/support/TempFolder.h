@@ -6,24 +6,25 @@
 #include <string>
 
 // A fresh, empty folder under the system's temp folder, removed with its contents at the end.
-class StoreTestDir {
+class TempFolder {
  public:
-  StoreTestDir() {
+  TempFolder() {
     static std::atomic<int> counter{0};
     _path = std::filesystem::temp_directory_path() /
-            ("stickrun-store-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+            ("stickrun-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(_path);
     std::filesystem::create_directories(_path);
   }
-  ~StoreTestDir() {
+  ~TempFolder() {
     std::error_code ec;
     std::filesystem::remove_all(_path, ec);
   }
-  StoreTestDir(const StoreTestDir&) = delete;
-  StoreTestDir& operator=(const StoreTestDir&) = delete;
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
 
-  const std::filesystem::path& path() const { return _path; }
   std::string str() const { return _path.string(); }
+  const std::filesystem::path& path() const { return _path; }
+  // The settings database a store opens in this folder.
   std::filesystem::path db() const { return _path / "settings.db"; }
 
  private:

@@ -1,0 +1,3 @@
+#include "meta/CyanUpgrade.h"
+
+REGISTER_COMPONENT(CyanUpgrade);

@@ -1,0 +1,3 @@
+#include "meta/GreenUpgrade.h"
+
+REGISTER_COMPONENT(GreenUpgrade);

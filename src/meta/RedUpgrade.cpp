@@ -1,0 +1,3 @@
+#include "meta/RedUpgrade.h"
+
+REGISTER_COMPONENT(RedUpgrade);

@@ -1,0 +1,3 @@
+#include "meta/YellowUpgrade.h"
+
+REGISTER_COMPONENT(YellowUpgrade);
