@@ -68,6 +68,7 @@ void GameController::DeclareFields(FieldVisitor& v) {
   v.Field("_pnRewardSkin", _pnRewardSkin);
   v.Field("_pnRate", _pnRate);
   v.Field("_txtCoinRewardEndGame", _txtCoinRewardEndGame);
+  v.Field("_txtX5EndGame", _txtX5EndGame);
   v.Field("_btnGo", _btnGo);
   v.Field("_btnNext", _btnNext);
   v.Field("_btnHeros", _btnHeros);
@@ -461,6 +462,8 @@ void GameController::OnShowEndGame(int totalCoin) {
   SetActive(_pnEndgame, true);
   const double played = _timeStart ? LocalClock::Now().SecondsSince(*_timeStart) : 0.0;
   SetText(_txtCoinRewardEndGame, std::to_string(totalCoin));
+  // The x5 button says what it pays (what OnClickX2Claim credits for this new level).
+  SetText(_txtX5EndGame, "+" + std::to_string(X5Bonus(_level)) + " <sprite=3> <sprite=5>");
   _hasTrySkin = false;
   if (_level % 5 != 0) {
     _countEndGame += 1;

@@ -175,6 +175,7 @@ class GameController : public Component, public IGameFlow, public ICollectionHos
   Handle<GameObject> _pnRewardSkin;
   Handle<GameObject> _pnRate;
   Handle<UIText> _txtCoinRewardEndGame;
+  Handle<UIText> _txtX5EndGame;  // the x5 button's label: the coins it gives
   Handle<Button> _btnGo;
   Handle<Button> _btnNext;
   Handle<Button> _btnHeros;

@@ -188,3 +188,19 @@ TEST(Program, AReplayInAWindowPlaysAsHeadless) {
   }
   fs::remove_all(dir);
 }
+
+TEST(Program, WithoutADisplayAWindowedRunStopsWithOneLine) {
+  const fs::path dir = TempDir("no-display");
+  const fs::path err = dir / "err.txt";
+  const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" + Bin() + "' --frames 5 --data-dir '" +
+                          (dir / "data").string() + "' >/dev/null 2>'" + err.string() + "'";
+  const int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_NE(WEXITSTATUS(status), 0);
+  const std::string text = Read(err);
+  EXPECT_NE(text.find("no display"), std::string::npos) << text;
+  EXPECT_EQ(text.find("ALSA"), std::string::npos) << text;
+  // The line itself, after the start-up information.
+  EXPECT_EQ(text.find("render: window"), std::string::npos) << text;
+  fs::remove_all(dir);
+}

@@ -9,6 +9,7 @@
 #include "sdk/AdNetwork.h"
 #include "sdk/ScriptedAdNetwork.h"
 #include "services/AdsManager.h"
+#include "ui/UIText.h"
 
 namespace {
 
@@ -45,6 +46,10 @@ TEST(RewardedAds, TheX5BonusPaysOnlyWhenEarnedThenLoadsTheNextLevel) {
     AdsGame g(c.levelBefore);
     g.gc().OnShowEndGame(10);
     const int balance = g.gc().NextCoin();
+    // The button says what it pays.
+    GameObject* label = GameObject::Find(C + "EndGame/Panel/BtnX5/Text");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<UIText>()->text(), "+" + std::to_string(c.bonus) + " <sprite=3> <sprite=5>");
     ASSERT_TRUE(g.h.Click(C + "EndGame/Panel/BtnX5"));
     g.h.Frames(120);
     EXPECT_EQ(g.gc().NextCoin(), balance + c.bonus);

@@ -354,7 +354,7 @@ def price_button(cam):
 
 def musician(name, cls, x, skin, cam):
     y = HOME_Y + 3.6
-    return world(name, (x, y), scale=1.3, comps=[{"type": cls, "_skeleton": "Stage/Figure", "_animUpgrade": "Stage",
+    return world(name, (x, y), scale=1.1, comps=[{"type": cls, "_skeleton": "Stage/Figure", "_animUpgrade": "Stage",
                                   "_btnUpgrade": "BtnUpgrade", "_unlocks": UNLOCKS[cls]}], children=[
         world("Stage", (0, 0), [{"type": "Animator", "controller": "musician_stage"}], [
             world("Spot", (0, 0.02), [shape("Ellipse", "#FFFFFF22", size=(1.7, 0.36), layer="Background", order=5)]),
@@ -389,19 +389,19 @@ def home_stage():
         world("Ground", (5.25, y0 + 0.2), [shape("Rectangle", "#7ED957", size=(60, 4.4), outline="#3C8D2F", ow=0.08,
                                                  layer="Background", order=2)]),
         world("Path", (5.25, y0 + 2.0), [shape("Rectangle", "#C9E79A", size=(60, 0.5), layer="Background", order=3)]),
-        world("StageBoard", (5.25, y0 + 3.35), [shape("RoundedRectangle", "#8B5A2B", size=(11.8, 0.5), radius=0.2,
+        world("StageBoard", (7.0, y0 + 3.35), [shape("RoundedRectangle", "#8B5A2B", size=(8.9, 0.5), radius=0.2,
                                                       outline="#5C3B1E", ow=0.06, layer="Background", order=4)]),
-        world("Curtain", (5.25, y0 + 5.25), [shape("RoundedRectangle", "#5A189A40", size=(11.8, 3.5), radius=0.4,
+        world("Curtain", (7.0, y0 + 5.25), [shape("RoundedRectangle", "#5A189A40", size=(8.9, 3.5), radius=0.4,
                                                   layer="Background", order=1)]),
         world("Sun", (13.5, y0 + 8.0), [shape("Circle", "#FFE66D", radius=0.9, layer="Background", order=0)]),
         world("Cloud1", (-1.5, y0 + 7.6), [shape("Ellipse", "#FFFFFFDD", size=(3.2, 1.1), layer="Background", order=0)]),
         world("Cloud2", (9.0, y0 + 8.4), [shape("Ellipse", "#FFFFFFCC", size=(2.6, 0.9), layer="Background", order=0)]),
     ]
     band = world("Band", (0, 0), [], [
-        musician("Pianist", "RedUpgrade", 0.9, "pianist", cam),
-        musician("Drummer", "YellowUpgrade", 3.75, "drummer", cam),
-        musician("Guitarist1", "CyanUpgrade", 6.75, "guitarist1", cam),
-        musician("Guitarist2", "GreenUpgrade", 9.6, "guitarist2", cam),
+        musician("Pianist", "RedUpgrade", 3.7, "pianist", cam),
+        musician("Drummer", "YellowUpgrade", 5.95, "drummer", cam),
+        musician("Guitarist1", "CyanUpgrade", 8.2, "guitarist1", cam),
+        musician("Guitarist2", "GreenUpgrade", 10.3, "guitarist2", cam),
     ])
     chicken = world("Chicken", (5.0, y0 + 2.05), [
         {"type": "Rigidbody2D", "bodyType": "Kinematic", "gravityScale": 0},

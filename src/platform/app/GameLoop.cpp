@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -147,6 +148,14 @@ int GameLoop::Run(const Options& o, const Hooks& hooks) {
     // The renderer: a window, or an offscreen image when a headless run takes a screenshot.
     RenderSystem* render = engine.GetSystem<RenderSystem>();
     SdlRenderer* window = nullptr;
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Without a display SDL may still "open" a window on an offscreen driver and run unseen.
+    if (!o.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+      PlayerPrefs::SetStore(nullptr);
+      return Fail("no display to open a window on (DISPLAY is not set); run with --headless, or start a display "
+                  "(e.g. Xvfb :1 &) and set DISPLAY=:1");
+    }
+#endif
     if (!o.headless) {
       WindowOptions wo;
       wo.width = o.width;

@@ -5,6 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#if defined(__unix__) && !defined(__ANDROID__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include "audio/AudioClip.h"
 #include "core/Log.h"
@@ -13,9 +18,36 @@ namespace {
 
 int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
+// The sound libraries below SDL (ALSA, PulseAudio) print their own complaints on stderr when a
+// machine has no sound card; while the device opens, stderr goes nowhere. What failed still
+// reaches the log through SDL's error text.
+class QuietStderr {
+ public:
+#if defined(__unix__) && !defined(__ANDROID__)
+  QuietStderr() {
+    std::fflush(stderr);
+    _saved = ::dup(2);
+    const int null = ::open("/dev/null", O_WRONLY);
+    if (_saved >= 0 && null >= 0) ::dup2(null, 2);
+    if (null >= 0) ::close(null);
+  }
+  ~QuietStderr() {
+    std::fflush(stderr);
+    if (_saved >= 0) {
+      ::dup2(_saved, 2);
+      ::close(_saved);
+    }
+  }
+
+ private:
+  int _saved = -1;
+#endif
+};
+
 }  // namespace
 
 std::unique_ptr<SdlMixerAudioDevice> SdlMixerAudioDevice::Open(std::string& error) {
+  const QuietStderr quiet;
   const bool ownsSubsystem = SDL_WasInit(SDL_INIT_AUDIO) == 0;
   if (ownsSubsystem && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = std::string("SDL audio: ") + SDL_GetError();
