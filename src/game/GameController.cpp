@@ -232,7 +232,7 @@ void GameController::ZoGame() {
   SetActive(_uiController, true);
   SetActive(_pnEndgame, false);
   SetText(_txtLevel, "Level " + std::to_string(_level + 1));
-  _timeStart = LocalClock::Now();
+  _timeStart = LocalClock::RunningSeconds();
   Analytics::LogLevelStart(_level);
 }
 
@@ -278,7 +278,7 @@ Routine GameController::IELoadLevel() {
   SetActive(_uiController, true);
   SetActive(_pnEndgame, false);
   SetText(_txtLevel, "Level " + std::to_string(_level + 1));
-  _timeStart = LocalClock::Now();
+  _timeStart = LocalClock::RunningSeconds();
   Analytics::LogLevelStart(_level, _currentCoint);
 }
 
@@ -460,7 +460,7 @@ void GameController::OnShowEndGame(int totalCoin) {
   }
   SetActive(_uiController, false);
   SetActive(_pnEndgame, true);
-  const double played = _timeStart ? LocalClock::Now().SecondsSince(*_timeStart) : 0.0;
+  const double played = _timeStart ? LocalClock::RunningSeconds() - *_timeStart : 0.0;
   SetText(_txtCoinRewardEndGame, std::to_string(totalCoin));
   // The x5 button says what it pays (what OnClickX2Claim credits for this new level).
   SetText(_txtX5EndGame, "+" + std::to_string(X5Bonus(_level)) + " <sprite=3> <sprite=5>");

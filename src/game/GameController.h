@@ -146,7 +146,7 @@ class GameController : public Component, public IGameFlow, public ICollectionHos
   int _trySkinID = 0;
   bool _hasTrySkin = false;
   int _countEndGame = 0;
-  std::optional<DateTime> _timeStart;
+  std::optional<double> _timeStart;  // LocalClock::RunningSeconds at the level's start
   std::function<void(float)> _evtMove;
   std::function<void()> _evtStop;
   std::function<void()> _evtJump;

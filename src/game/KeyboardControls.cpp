@@ -13,6 +13,9 @@ REGISTER_COMPONENT(KeyboardControls);
 void KeyboardControls::DeclareFields(FieldVisitor& v) {
   v.Field("_pauseButton", _pauseButton);
   v.Field("_continueButton", _continueButton);
+  v.Field("onMove", onMove);
+  v.Field("onJump", onJump);
+  v.Field("onAttack", onAttack);
 }
 
 void KeyboardControls::Update() {
@@ -60,6 +63,7 @@ StickmanCtrl* KeyboardControls::Hero() {
 }
 
 void KeyboardControls::Move(float axis) {
+  onMove.Invoke();
   if (IGameFlow* game = IGameFlow::Current()) game->OnControllMove(axis);
 }
 
@@ -68,10 +72,12 @@ void KeyboardControls::Stop() {
 }
 
 void KeyboardControls::Jump() {
+  onJump.Invoke();
   if (IGameFlow* game = IGameFlow::Current()) game->OnClickJump();
 }
 
 void KeyboardControls::Attack() {
+  onAttack.Invoke();
   if (IGameFlow* game = IGameFlow::Current()) game->OnClickAttack();
 }
 

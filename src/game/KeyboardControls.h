@@ -2,6 +2,7 @@
 #include "core/Component.h"
 #include "core/ComponentRegistry.h"
 #include "core/Handle.h"
+#include "core/SceneEvent.h"
 
 class Button;
 class StickmanCtrl;
@@ -17,7 +18,8 @@ class StickmanCtrl;
 // to the handlers the hero registered; nothing happens while there is no game flow. A direction
 // held while a new hero appears (a level loads) is handed to that hero as a fresh press.
 //
-// Scene fields (optional): "_pauseButton", "_continueButton".
+// Scene fields (optional): "_pauseButton", "_continueButton", and the lists "onMove", "onJump",
+// "onAttack".
 class KeyboardControls : public Component {
   COMPONENT(KeyboardControls)
 
@@ -30,6 +32,13 @@ class KeyboardControls : public Component {
  protected:
   void Update() override;
   void OnDisable() override;
+
+ public:
+  // Operations run as a key press reaches the controls, next to the relay (the tutorial's
+  // lessons end on them): a new direction, a jump, an attack.
+  SceneEvent onMove;
+  SceneEvent onJump;
+  SceneEvent onAttack;
 
  private:
   StickmanCtrl* Hero();

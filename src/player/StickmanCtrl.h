@@ -175,6 +175,7 @@ class StickmanCtrl : public Component, public IAttack, public IKnockDown, public
   void OnTriggerEnter2D(Collider2D& other) override;
   void OnTriggerExit2D(Collider2D& other) override;
   void OnCollisionEnter2D(const Collision2D& collision) override;
+  void OnCollisionExit2D(const Collision2D& collision) override;
 
  protected:
   void Awake() override;
@@ -278,7 +279,8 @@ class StickmanCtrl : public Component, public IAttack, public IKnockDown, public
   float _jumpForce = 600.0f;
   float _maxAxis = 0.0f;
   float _axisMove = 0.0f;
-  ContactCounter _touching;  // objects whose colliders touch the hero's own
+  ContactCounter _touching;   // objects whose colliders touch the hero's own (trigger contacts)
+  ContactCounter _colliding;  // objects in solid contact with the hero's body and heels
   int _countCoin = 0;
   int _failCount = 0;
   bool _isCoaster = false;

@@ -20,6 +20,8 @@
 #include "render/ParticleSystem.h"
 #include "services/AdsManager.h"
 #include "services/Analytics.h"
+#include "world/goals/FinishBox.h"
+#include "world/goals/ImprisionCtrl.h"
 #include "world/mechanisms/DoorTargetCtrl.h"
 #include "world/platforms/CoastedRollerCtrl.h"
 #include "world/platforms/PushGround.h"
@@ -72,7 +74,7 @@ void StickmanCtrl::OnFinishDoor(GameObject& door) {
   SetHorizontalVelocity(0.0f);
   PlaySound(SoundType::Portal);
   PlaySoundRun(false);
-  if (Keywords::In(door.name(), Keywords::kLose)) {
+  if (FinishBox::RunnerLoses(door, gameObject())) {
     // The rival came first: "Lose" replaces the win animation, whose completion never comes.
     PlayOnce("Lose");
     StartCoroutine(IEEndLevelAfter(1.5f));
@@ -94,10 +96,13 @@ Routine StickmanCtrl::IEFreeThenEnd(Handle<GameObject> door) {
   } else {
     *freed = true;
   }
-  co_await WaitUntil([freed] { return *freed; });
+  // A frame loop rather than a condition lambda inside co_await: GCC 12 destroys such a
+  // temporary's captures twice, which freed the shared flag under the routine.
+  while (!*freed) co_await NextFrame();
   ShowAnimation(Numbered("Win", Random::Range(1, 4)));
-  // The prisoner's lock belongs to the prison behaviour, not part of this build; skipped.
-  (void)door;
+  if (GameObject* cage = door.get()) {
+    if (ImprisionCtrl* prisoner = cage->GetComponent<ImprisionCtrl>()) prisoner->OnOpenLock();
+  }
   co_await WaitForSeconds(1.5f);
   ReportEndOfLevel();
 }
@@ -116,6 +121,8 @@ void StickmanCtrl::OnKillZone() {
 void StickmanCtrl::OnCollisionEnter2D(const Collision2D& collision) {
   GameObject* other = collision.gameObject;
   if (!other) return;
+  // The body box and the two heels each begin a collision with the same object: react once.
+  if (!_colliding.Enter(*other)) return;
   if (other->CompareTag(Const::TAG_PUSH_GROUND)) {
     if (_isFly) return;  // launched less than 0.2 s ago
     if (PushGround* spring = other->GetComponent<PushGround>()) spring->OnPlayAnim();
@@ -134,6 +141,10 @@ void StickmanCtrl::OnCollisionEnter2D(const Collision2D& collision) {
     PlayOnce("Fall Die");
     StartRespawn(2.0f);
   }
+}
+
+void StickmanCtrl::OnCollisionExit2D(const Collision2D& collision) {
+  if (collision.gameObject) _colliding.Exit(*collision.gameObject);
 }
 
 void StickmanCtrl::RequestInterstitial() {

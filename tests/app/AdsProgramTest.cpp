@@ -62,10 +62,16 @@ Played Play(const std::string& ads) {
     std::ofstream r(dir / "x5.replay");
     std::istringstream level(Read(STICKRUN_SOURCE_DIR "/tests/replays/level_0.replay"));
     std::string line;
+    int end = 700;
     while (std::getline(level, line)) {
-      if (line.rfind("end", 0) != 0) r << line << '\n';
+      if (line.rfind("end", 0) != 0) {
+        r << line << '\n';
+      } else {
+        end = std::stoi(line.substr(3));
+      }
     }
-    r << "700 click /GameController/Canvas/EndGame/Panel/BtnX5\nend 800\n";
+    // The end panel's buttons are in some 100 frames after the replay has reached the door.
+    r << end + 103 << " click /GameController/Canvas/EndGame/Panel/BtnX5\nend " << end + 200 << "\n";
   }
   const std::string cmd = std::string("'") + STICKRUN_BIN + "' --headless --ads " + ads + " --data-dir '" +
                           (dir / "data").string() + "' --replay '" + (dir / "x5.replay").string() +

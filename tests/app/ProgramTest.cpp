@@ -104,7 +104,8 @@ TEST(Program, BadInputsExitWithOneClearLine) {
 
 namespace {
 
-// Level 1 from the first frame after the start-up screen: one finger holds the right button,
+// Level 2 (level 1's move lesson hides the jump button) from the first frame after the
+// start-up screen: one finger holds the right button,
 // a second finger taps jump while the first stays down (positions on a 1280x720 screen).
 constexpr const char* kTwoFingers =
     "screen 1280 720\n"
@@ -126,7 +127,7 @@ HeroRun PlayReplay(const fs::path& dir, const std::string& name, const std::stri
   const fs::path replay = dir / "fingers.replay";
   const fs::path dump = dir / (name + ".json");
   const fs::path trace = dir / (name + ".jsonl");
-  const std::string args = extra + " --seed 3 --data-dir '" + (dir / ("data-" + name)).string() + "' --replay '" +
+  const std::string args = extra + " --level 1 --seed 3 --data-dir '" + (dir / ("data-" + name)).string() + "' --replay '" +
                            replay.string() + "' --dump-state '" + dump.string() + "' --trace '" + trace.string() +
                            "' --trace-sections hero --trace-every 2";
   std::string err;

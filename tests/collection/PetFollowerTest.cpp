@@ -34,7 +34,7 @@ float Distance(const GameObject& a, const GameObject& b) {
 
 // Boots and runs until the first level is loaded and its hero has started.
 void PlayLevelZero(GameHarness& h) {
-  h.Boot();
+  h.Boot(GameHarness::WithoutTutorial);
   h.Frames(30);
   ASSERT_EQ(h.SceneName(), "0");
   ASSERT_NE(Hero(), nullptr);
@@ -56,11 +56,18 @@ TEST(PetFollower, TheSelectedPetStartsBesideTheHeroAndFollowsItToTheDoor) {
   float farthest = 0.0f;
   const float jumpAt[] = {13.2f, 28.4f};
   int jumps = 0;
-  for (int frame = 0; frame < 650; ++frame) {
+  // The sword clears the crate of the first level's sword lesson (its near side at 20.4).
+  int struckAt = -1;
+  for (int frame = 0; frame < 800; ++frame) {
     if (jumps < 2 && Hero()->transform().position().x >= jumpAt[jumps]) {
       game->OnClickJump();
       ++jumps;
     }
+    if (struckAt < 0 && jumps == 1 && Hero()->transform().position().x >= 19.4f) {
+      game->OnClickAttack();
+      struckAt = frame;
+    }
+    if (struckAt >= 0 && frame == struckAt + 40) game->OnControllMove(1);
     h.Frame();
     if (!Hero()) break;
     farthest = std::max(farthest, Distance(pet->gameObject(), *Hero()));

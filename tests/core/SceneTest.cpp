@@ -172,3 +172,18 @@ TEST(Scene, PrefabReferenceFieldAndBoundOperations) {
 }
 
 }  // namespace
+
+TEST(Scene, SetAsLastSiblingMovesAChildToTheEndOfItsParent) {
+  TestEngine t(kFixtures);
+  ASSERT_TRUE(t.Load(R"({"objects": [{"name": "Screen", "children": [{"name": "A"}, {"name": "B"}, {"name": "C"}]}]})"));
+  GameObject* screen = GameObject::Find("/Screen");
+  GameObject::Find("/Screen/A")->SetAsLastSibling();
+  GameObject::Find("/Screen/B")->SetAsLastSibling();
+  ASSERT_EQ(screen->childCount(), 3u);
+  EXPECT_EQ(screen->GetChild(0)->name(), "C");
+  EXPECT_EQ(screen->GetChild(1)->name(), "A");
+  EXPECT_EQ(screen->GetChild(2)->name(), "B");
+  EXPECT_EQ(GameObject::Find("/Screen/B")->parent(), screen);
+  GameObject::Find("/Screen/B")->SetAsLastSibling();  // already last
+  EXPECT_EQ(screen->GetChild(2)->name(), "B");
+}

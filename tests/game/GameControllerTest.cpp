@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <limits>
+#include <string>
 
 #include "FaultyVfs.h"
 #include "GameHarness.h"
@@ -312,3 +313,16 @@ TEST(GameController, GiftAndRewardSkinRhythmOverTheFirstTenLevels) {
 }
 
 }  // namespace
+
+TEST(GameController, TimePlayedKeepsTheFractionOfASecond) {
+  GameHarness h;
+  h.Boot();
+  h.Frame();
+  const float t0 = Time::time();
+  h.FramesUntil(t0 + 0.1f);  // level 1 starts
+  ASSERT_EQ(h.CountEvents("level_start"), 1);
+  h.Frames(570);  // 9.5 s
+  GameController::Instance()->OnShowEndGame(0);
+  const double played = std::stod(h.LastParam("level_complete", "timeplayed"));
+  EXPECT_NEAR(played, 9.5, 0.02);
+}

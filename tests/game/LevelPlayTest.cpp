@@ -3,6 +3,7 @@
 #include "GameHarness.h"
 #include "core/GameObject.h"
 #include "game/GameController.h"
+#include "world/tutorial/TutotialController.h"
 #include "vocab/SaveKeys.h"
 #include "player/GroundCheck.h"
 #include "player/StickmanCtrl.h"
@@ -30,9 +31,34 @@ TEST(LevelPlay, TheFirstLevelCanBeFinishedAndTheNextOneLoads) {
   const float zones[][2] = {{13.0f, 13.8f}, {23.3f, 24.0f}, {28.2f, 28.9f}};
   int frames = 0;
   int lastJump = -100;
+  int lessons = 0;
+  int lastLesson = -100;
   while (Hero() && Hero()->MyState() != State::Finish && frames < 60 * 20) {
     StickmanCtrl* hero = Hero();
     const float x = hero->transform().position().x;
+    // The lessons: use the control taught, as the wired buttons do, then run on.
+    TutotialController* tutorial = TutotialController::Instance();
+    if (tutorial && tutorial->lesson() != TutotialController::Lesson::None && frames - lastLesson > 30) {
+      switch (tutorial->lesson()) {
+        case TutotialController::Lesson::Move:
+          tutorial->OnDoneMove();
+          break;
+        case TutotialController::Lesson::Jump:
+          gc->OnClickJump();
+          tutorial->OnDoneJump();
+          lastJump = frames;
+          break;
+        case TutotialController::Lesson::Atk:
+          gc->OnClickAttack();
+          tutorial->OnDoneAtk();
+          break;
+        case TutotialController::Lesson::None:
+          break;
+      }
+      lastLesson = frames;
+      ++lessons;
+    }
+    if (frames - lastLesson == 50) gc->OnControllMove(1.0f);
     for (auto& z : zones) {
       // One tap per jump.
       if (x > z[0] && x < z[1] && hero->groundCheck()->OnGround() && frames - lastJump > 20) {
@@ -45,6 +71,7 @@ TEST(LevelPlay, TheFirstLevelCanBeFinishedAndTheNextOneLoads) {
   }
   ASSERT_NE(Hero(), nullptr);
   EXPECT_EQ(Hero()->MyState(), State::Finish) << "stopped at x = " << Hero()->transform().position().x;
+  EXPECT_EQ(lessons, 3) << "move, jump and the sword";
   gc->OnControllStop();
   const int coins = Hero()->countCoin();
   EXPECT_GT(coins, 0);

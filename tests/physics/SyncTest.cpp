@@ -112,6 +112,18 @@ TEST_F(PhysicsTest, TransformSetFromCodeTeleportsTheBodyAndKeepsItsVelocity) {
   EXPECT_NEAR(rb->position().x, -3.0f, 1e-5f);
 }
 
+TEST_F(PhysicsTest, BodyMovedBeforeItsFirstStepTakesItsColliderAlong) {
+  // The collider is built at the first step, after code moved its object: it must sit on the
+  // object, not as far from it as the object was moved.
+  GameObject* hero = Make("Hero", {-5, 0});
+  Rigidbody2D* rb = Body(hero, {0.5f, 1});
+  hero->transform().SetPosition({2, 0, 0});
+  Steps(2);
+  EXPECT_NEAR(rb->position().x, 2.0f, 1e-4f);
+  EXPECT_NE(Physics2D::OverlapPoint({2, 0}), nullptr);
+  EXPECT_EQ(Physics2D::OverlapPoint({9, 0}), nullptr);
+}
+
 TEST_F(PhysicsTest, StaticColliderFollowsItsTransform) {
   GameObject* saw = Make("Saw", {0, 0});
   Box(saw, {1, 1});

@@ -22,6 +22,7 @@ class HeroInGame : public ::testing::Test {
   void SetUp() override {
     _feeder = h.engine().AddSystem(std::make_unique<InputFeeder>());
     h.Boot([](nlohmann::json& boot) {
+      GameHarness::WithoutTutorial(boot);  // level 1's move lesson would hide the jump button
       // Escape presses the pause button, or continue on the pause panel.
       for (auto& object : boot["objects"]) {
         if (object.value("name", "") != "GameController") continue;

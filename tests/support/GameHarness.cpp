@@ -77,3 +77,21 @@ std::string GameHarness::LastParam(const std::string& event, const std::string& 
 }
 
 int GameHarness::CountEvents(const std::string& event) const { return static_cast<int>(analytics.EventsNamed(event).size()); }
+
+namespace {
+void DropTutorial(nlohmann::json& node) {
+  if (!node.contains("children")) return;
+  auto& children = node["children"];
+  for (auto it = children.begin(); it != children.end();) {
+    // Disabled, the tutorial never starts (its Instance stays empty); the controls' bindings
+    // to it still resolve.
+    if (it->value("prefab", "") == "ui/Tutorial") (*it)["override"][""]["TutotialController"]["enabled"] = false;
+    DropTutorial(*it);
+    ++it;
+  }
+}
+}  // namespace
+
+void GameHarness::WithoutTutorial(nlohmann::json& boot) {
+  for (auto& object : boot["objects"]) DropTutorial(object);
+}

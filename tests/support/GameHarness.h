@@ -18,6 +18,10 @@ class GameHarness {
 
   // Loads the boot scene (after `patch` edits its JSON, e.g. to add panels) and runs no frame.
   void Boot(const std::function<void(nlohmann::json&)>& patch = {});
+  // A boot patch: the interface without the first level's lessons, for tests that play level 1
+  // as a plain run (the tutorial is disabled, so its lesson zones do nothing; the sword's crate
+  // stays).
+  static void WithoutTutorial(nlohmann::json& boot);
   // Loads a scene by name now (a level without the boot scene).
   bool LoadScene(const std::string& name);
   void Frame();

@@ -7,6 +7,10 @@
 #include "render/ParticleSystem.h"
 #include "store/PlayerPrefs.h"
 #include "world/goals/CoinCollect.h"
+#include "anim/SkeletonAnimation.h"
+#include "world/goals/FinishBox.h"
+#include "world/goals/ImprisionCtrl.h"
+#include "world/mechanisms/DoorTargetCtrl.h"
 #include "world/traps/TNTCtrl.h"
 
 // The level pieces with the real hero prefab: the sizes, layers and tags of the prefabs fit
@@ -28,7 +32,7 @@ class HeroOnPieces : public WorldTest {
     const std::string hero = R"({"prefab": "Hero", "position": )" + At(x, y) +
                              R"(, "override": {"": {"StickmanCtrl": {"_openDoor": "/Start"}}}})";
     if (!Load(objects + "," + start + "," + camera + "," + hero)) return false;
-    GameObject* player = GameObject::FindWithTag("Player");
+    GameObject* player = GameObject::Find("/Hero");  // a rival may carry the Player tag too
     _hero.Reset(player ? player->GetComponent<StickmanCtrl>() : nullptr);
     if (!_hero) return false;
     if (!settle) return true;
@@ -79,6 +83,85 @@ TEST_F(HeroOnPieces, HeroWalkingIntoTntBreaksIt) {
   for (int i = 0; i < 90 && Find("/TNT/Look")->activeSelf(); ++i) Frame();
   EXPECT_FALSE(Find("/TNT/Look")->activeSelf());
   EXPECT_TRUE(Get<ParticleSystem>("/TNT/FxBlast")->isPlaying());
+}
+
+TEST_F(HeroOnPieces, TntThrowsTheHeroOnceAndRespawnsItOnce) {
+  // The body box and both heels meet the crate: one blast of (720, 720) for one step, not three.
+  ASSERT_TRUE(Level(R"({"prefab": "Ground16x1", "position": [4, 0]}, {"prefab": "TNT", "position": [3, 0.5]})", 0.0f,
+                    0.05f));
+  hero().OnControllMove(1.0f);
+  Rigidbody2D* body = hero().rigidbody();
+  float fastest = 0.0f;
+  int frame = 0;
+  for (; frame < 120 && hero().MyState() != State::Dead; ++frame) Frame();
+  ASSERT_EQ(hero().MyState(), State::Dead);
+  for (int i = 0; i < 6; ++i) {
+    Frame();
+    fastest = std::max(fastest, std::abs(body->velocity().y));
+  }
+  // 720 for one 0.02 s step on a mass of 1 is 14.4 upwards, less a little gravity.
+  EXPECT_GT(fastest, 12.0f);
+  EXPECT_LT(fastest, 15.0f);
+  EXPECT_LT(body->velocity().x, 0.0f) << "thrown away from the crate, to the left";
+  int resets = 0;
+  Vector3 last = hero().transform().position();
+  for (int i = 0; i < 180; ++i) {
+    Frame();
+    const Vector3 now = hero().transform().position();
+    if (std::abs(now.x) < 0.01f && std::abs(last.x) > 0.5f) ++resets;
+    last = now;
+  }
+  EXPECT_EQ(resets, 1);
+  EXPECT_NE(hero().MyState(), State::Dead) << "back at the start";
+}
+
+TEST_F(HeroOnPieces, HeroSecondAtAFinishBoxLosesTheRace) {
+  ASSERT_TRUE(Level(R"({"prefab": "Ground16x1", "position": [4, 0]}, {"prefab": "FinishBox", "position": [4, 0]},
+      {"name": "Rival", "tag": "Player", "position": [4, 0.1], "components": [{"type": "Rigidbody2D", "gravityScale": 0},
+        {"type": "BoxCollider2D", "isTrigger": true, "size": [0.4, 1.6], "offset": [0, 0.8]}]})",
+                    0.0f, 0.05f));
+  GameObject* box = GameObject::Find("/lose");
+  ASSERT_NE(box, nullptr) << "the rival arrived first";
+  hero().OnControllMove(1.0f);
+  for (int i = 0; i < 180 && hero().MyState() != State::Finish; ++i) Frame();
+  ASSERT_EQ(hero().MyState(), State::Finish);
+  Frames(5);
+  EXPECT_EQ(hero().skeleton()->animationName(), "Lose");
+}
+
+TEST_F(HeroOnPieces, HeroWinsARaceItReachesFirst) {
+  ASSERT_TRUE(Level(R"({"prefab": "Ground16x1", "position": [4, 0]}, {"prefab": "FinishBox", "position": [3, 0]})", 0.0f,
+                    0.05f));
+  hero().OnControllMove(1.0f);
+  for (int i = 0; i < 180 && hero().MyState() != State::Finish; ++i) Frame();
+  ASSERT_EQ(hero().MyState(), State::Finish);
+  Frames(5);
+  EXPECT_NE(hero().skeleton()->animationName(), "Lose");
+  EXPECT_NE(GameObject::Find("/lose"), nullptr) << "whoever comes next loses";
+}
+
+TEST_F(HeroOnPieces, ExitDoorOpenedJustBeforeTheHeroArrivesAlreadyLetsItFinish) {
+  ASSERT_TRUE(Level(R"({"prefab": "Ground16x1", "position": [4, 0]}, {"prefab": "FinishDoorLocked", "position": [3, 0]})",
+                    0.0f, 0.05f));
+  hero().OnControllMove(1.0f);
+  auto* door = Get<DoorTargetCtrl>("/FinishDoorLocked");
+  while (hero().transform().position().x < 2.2f) Frame();
+  door->OnOpenDoor();
+  for (int i = 0; i < 30 && hero().MyState() != State::Finish; ++i) Frame();
+  EXPECT_EQ(hero().MyState(), State::Finish);
+  EXPECT_FALSE(Find("/FinishDoorLocked/Portal")->activeSelf()) << "before the portal shows";
+}
+
+TEST_F(HeroOnPieces, HeroFinishingAtTheCageFreesTheFriend) {
+  ASSERT_TRUE(Level(R"({"prefab": "Ground16x1", "position": [4, 0]}, {"prefab": "CageImprision", "position": [3, 0],
+      "override": {"": {"DoorTargetCtrl": {"HasOpen": true}}}})",
+                    0.0f, 0.05f));
+  hero().OnControllMove(1.0f);
+  for (int i = 0; i < 180 && hero().MyState() != State::Finish; ++i) Frame();
+  ASSERT_EQ(hero().MyState(), State::Finish);
+  auto* cage = Get<ImprisionCtrl>("/CageImprision");
+  for (int i = 0; i < 600 && !cage->freed(); ++i) Frame();
+  EXPECT_TRUE(cage->freed()) << "the lock opened after the hero's Set_free";
 }
 
 TEST_F(HeroOnPieces, HeroGrabsTheSwingingPendulumWithItsHead) {

@@ -268,12 +268,12 @@ size_t GameObject::siblingIndex() const {
 }
 
 void GameObject::SetAsLastSibling() {
-  if (_parent) {
-    auto owned = _parent->DetachChild(this);
+  if (GameObject* parent = _parent) {
+    // DetachChild clears _parent (this object's own), so the parent is kept aside first.
+    auto owned = parent->DetachChild(this);
     if (owned) {
-      owned->_parent = _parent;  // DetachChild cleared it
-      GameObject* p = owned->_parent;
-      p->_children.push_back(std::move(owned));
+      owned->_parent = parent;
+      parent->_children.push_back(std::move(owned));
     }
   } else if (_scene) {
     _scene->MoveToEnd(this);

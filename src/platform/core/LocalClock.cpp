@@ -1,6 +1,7 @@
 #include "core/LocalClock.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <ctime>
@@ -68,6 +69,12 @@ void LocalClock::Advance(double seconds) {
   const std::int64_t step = std::llround(std::min(seconds, kMaxStep) * 1.0e9);
   constexpr std::int64_t kMaxElapsed = INT64_MAX / 2;
   gClock.elapsedNs = gClock.elapsedNs > kMaxElapsed - step ? kMaxElapsed : gClock.elapsedNs + step;
+}
+
+double LocalClock::RunningSeconds() {
+  if (gClock.simulated) return static_cast<double>(gClock.elapsedNs) / 1.0e9;
+  const auto since = std::chrono::steady_clock::now().time_since_epoch();
+  return std::chrono::duration<double>(since).count();
 }
 
 std::int64_t LocalClock::SimulatedElapsedNanoseconds() { return gClock.simulated ? gClock.elapsedNs : 0; }

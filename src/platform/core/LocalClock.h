@@ -22,6 +22,11 @@ class LocalClock {
   // and logged once). Does nothing in real mode.
   static void Advance(double seconds);
 
+  // A running count of seconds with its fraction, for measuring spans (only differences mean
+  // anything): the simulated time advanced in simulated mode, a steady clock in real mode (so
+  // changes of the system date do not bend it).
+  static double RunningSeconds();
+
   // Nanoseconds advanced since UseSimulated; 0 in real mode.
   static std::int64_t SimulatedElapsedNanoseconds();
 };

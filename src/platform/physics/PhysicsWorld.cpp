@@ -728,6 +728,9 @@ void PhysicsWorld::Build(Collider2D& c) {
   Rigidbody2D* rb = FindAttachedBody(g);
   Pose2D bodyPose;
   if (rb && rb->_body) {
+    // The body first follows a move of its object made since its last sync (a collider built
+    // late, after code moved the object, must not keep the distance moved as an offset).
+    SyncBody(*rb);
     c._rb = rb;
     c._body = rb->_body;
     bodyPose = rb->_synced;

@@ -59,10 +59,15 @@ void FallTrapCtrl::HandleEvent(TrackEntry& /*entry*/, const AnimationEvent& e) {
   if (Rigidbody2D* body = _rigid2D.get()) body->SetGravityScale(kFallGravityScale);
 }
 
-void FallTrapCtrl::OnCollisionEnter2D(const Collision2D& /*collision*/) {
+void FallTrapCtrl::OnCollisionEnter2D(const Collision2D& collision) {
+  if (collision.gameObject && !_landedOn.Enter(*collision.gameObject)) return;
   if (ParticleSystem* fx = _fxNuke.get()) fx->Play();
   if (SkeletonAnimation* skeleton = _skeleton.get()) skeleton->SetAnimation(kStand, true);
   Schedule(Step::Return);
+}
+
+void FallTrapCtrl::OnCollisionExit2D(const Collision2D& collision) {
+  if (collision.gameObject) _landedOn.Exit(*collision.gameObject);
 }
 
 void FallTrapCtrl::OnReturn() {

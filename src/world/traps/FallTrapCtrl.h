@@ -4,6 +4,7 @@
 #include "core/ComponentRegistry.h"
 #include "core/Handle.h"
 #include "core/Routine.h"
+#include "physics/ContactCounter.h"
 
 class ParticleSystem;
 class Rigidbody2D;
@@ -42,6 +43,7 @@ class FallTrapCtrl : public Component {
   void HandleEvent(TrackEntry& entry, const AnimationEvent& e);
 
   void OnCollisionEnter2D(const Collision2D& collision) override;
+  void OnCollisionExit2D(const Collision2D& collision) override;
   void DeclareFields(FieldVisitor& v) override;
 
   // True while it moves back up to its rest height.
@@ -51,6 +53,7 @@ class FallTrapCtrl : public Component {
   void Start() override;
 
  private:
+  ContactCounter _landedOn;  // a body with several colliders (the hero) is one landing
   enum class Step { Fall, Return };
   void Schedule(Step step);
   Routine IEAfter(float seconds, Step step);

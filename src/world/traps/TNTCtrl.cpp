@@ -31,5 +31,10 @@ Routine TNTCtrl::IEFuse() {
 }
 
 void TNTCtrl::OnCollisionEnter2D(const Collision2D& collision) {
-  if (collision.gameObject && collision.gameObject->CompareTag(Const::TAG_PLAYER)) OnDead();
+  if (!collision.gameObject || !collision.gameObject->CompareTag(Const::TAG_PLAYER)) return;
+  if (_touching.Enter(*collision.gameObject)) OnDead();
+}
+
+void TNTCtrl::OnCollisionExit2D(const Collision2D& collision) {
+  if (collision.gameObject) _touching.Exit(*collision.gameObject);
 }

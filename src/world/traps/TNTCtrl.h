@@ -1,6 +1,7 @@
 #pragma once
 #include "core/ComponentRegistry.h"
 #include "core/Routine.h"
+#include "physics/ContactCounter.h"
 #include "world/base/BaseObstacle.h"
 
 struct Collision2D;
@@ -25,9 +26,11 @@ class TNTCtrl : public BaseObstacle {
   bool hasAttack() const { return _hasAttack; }
 
   void OnCollisionEnter2D(const Collision2D& collision) override;
+  void OnCollisionExit2D(const Collision2D& collision) override;
 
  private:
   Routine IEFuse();
 
   bool _hasAttack = false;
+  ContactCounter _touching;  // the hero's body and heels touch it once
 };

@@ -10,7 +10,8 @@ REGISTER_COMPONENT(GuideBox);
 
 void GuideBox::DeclareFields(FieldVisitor& v) {
   v.Field("_message", _message);
-  v.Field("type", type);
+  // "type" names the component itself in scene data, so the field is read as "_type".
+  v.Field("_type", type);
 }
 
 void GuideBox::OnTriggerEnter2D(Collider2D& other) {

@@ -11,7 +11,8 @@ class Collider2D;
 // (the game controller's guide, with its sound), leaving hides the guide, whatever text it then
 // shows. Nothing happens without a game controller.
 //
-// Scene fields: "_message" (text, may hold "<sprite=N>" button icons), "type" (int, passed on).
+// Scene fields: "_message" (text, may hold "<sprite=N>" button icons), "_type" (int, passed on; "type" is taken by
+// the component's own type name in scene data).
 class GuideBox : public Component {
   COMPONENT(GuideBox)
 
