@@ -65,6 +65,11 @@ void SoundManager::OnPlaySound(SoundType type) {
   fx->PlayOneShot(row->Audio);
 }
 
+void SoundManager::OnPlayEffect(const std::string& clip) {
+  if (!_isTurnSound || clip.empty()) return;
+  if (AudioSource* fx = _audioSound.get()) fx->PlayOneShot(clip);
+}
+
 void SoundManager::OnPlaySoundJump() { OnPlaySound(SoundType::Jump); }
 
 void SoundManager::OnPlaySoundLand() { OnPlaySound(SoundType::Landed); }

@@ -26,6 +26,9 @@ class SoundManager : public Component {
   // Plays the first table entry for `type` once, over earlier effects; nothing when effects are
   // off or the table has no entry for it.
   void OnPlaySound(SoundType type);
+  // Plays the clip of that name (a recipe in assets/sounds/) once on the effect source, like
+  // OnPlaySound: the level pieces' own sounds (an enemy's bite, a boss's leap).
+  void OnPlayEffect(const std::string& clip);
   void OnPlaySoundJump();
   void OnPlaySoundLand();
   // Starts (from the beginning, if it is not already running) or stops the running loop.

@@ -102,7 +102,11 @@ std::string RemoteCtrl::ShippedDocumentUrl() {
   return "file://" + (ec ? SceneManager::assetsDir() + "/config/remote_config.json" : path.lexically_normal().string());
 }
 
-void RemoteCtrl::DeclareFields(FieldVisitor& v) { v.Field("_timeoutSeconds", _timeoutSeconds); }
+void RemoteCtrl::DeclareFields(FieldVisitor& v) {
+  v.Field("_timeoutSeconds", _timeoutSeconds);
+  // The public fetch, for a control bound in a scene.
+  v.Method("FetchDataAsync", [this] { FetchDataAsync(); });
+}
 
 void RemoteCtrl::Awake() { _instance = this; }
 

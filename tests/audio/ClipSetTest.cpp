@@ -31,6 +31,11 @@ const ClipCase kEffects[] = {
     {"Coin_Collect_1", 0.15, 1.0},  {"Door_Explosion", 1.0, 3.0}, {"LootBox_Open", 0.6, 2.0},
     {"Sword_Attack", 0.1, 0.4},     {"Enemy_Dead", 0.2, 0.8},
 };
+// The level pieces' own effects, played by name (not sound types).
+const ClipCase kPieceEffects[] = {
+    {"Spider_Bite", 0.1, 0.4},      {"Piglin_Club", 0.2, 0.6},    {"Boss_Bite", 0.25, 0.8},
+    {"Boss_Leap", 0.3, 1.0},        {"Boss_Land", 0.5, 1.5},      {"Egg_Splat", 0.08, 0.4},
+};
 const ClipCase kLoops[] = {
     {"run", 0.5, 3.0},
     {"music_menu", 30.0, 48.0},
@@ -111,12 +116,15 @@ TEST_P(LoopClips, DoesNotFadeInOrOut) {
 
 INSTANTIATE_TEST_SUITE_P(Audio, EffectClips, ::testing::ValuesIn(kEffects),
                          [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pieces, EffectClips, ::testing::ValuesIn(kPieceEffects),
+                         [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Audio, LoopClips, ::testing::ValuesIn(kLoops),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ClipSet, EveryRecipeIsAKnownClipAndEveryClipHasARecipe) {
   std::set<std::string> expected;
   for (const ClipCase& c : kEffects) expected.insert(c.name);
+  for (const ClipCase& c : kPieceEffects) expected.insert(c.name);
   for (const ClipCase& c : kLoops) expected.insert(c.name);
   for (const std::string& name : BandClipNames()) expected.insert(name);
   const std::vector<std::string> names = RecipeNames();

@@ -88,7 +88,7 @@ void ScriptedAdNetwork::Answer(const PendingLoad& load) {
       Post(AdEventType::LoadFailed, load.format, load.unitId, AdErrorCode::NoFill);
       break;
     case LoadOutcome::LoadFail:
-      Post(AdEventType::LoadFailed, load.format, load.unitId, _error == AdErrorCode::NoFill ? AdErrorCode::NetworkError : _error);
+      Post(AdEventType::LoadFailed, load.format, load.unitId, _error);
       break;
   }
 }

@@ -44,7 +44,7 @@ class ScriptedAdNetwork final : public AdNetwork {
   void QueueLoad(AdFormat format, LoadOutcome outcome) { Slot(format).loads.push_back(outcome); }
   void QueueShow(AdFormat format, ShowOutcome outcome) { Slot(format).shows.push_back(outcome); }
   void SetLoadDelay(double seconds) { _loadDelay = seconds; }
-  // The error code of failed loads and displays.
+  // The error code of LoadFail outcomes (NetworkError unless set; NoFill outcomes say NoFill).
   void SetErrorCode(AdErrorCode code) { _error = code; }
   // Makes an ad of the format ready at once (no load request, no event).
   void MakeReady(AdFormat format) { Slot(format).ready = true; }
@@ -90,7 +90,7 @@ class ScriptedAdNetwork final : public AdNetwork {
   std::vector<PendingLoad> _pending;
   std::vector<std::string> _calls;
   double _loadDelay = 0.0;
-  AdErrorCode _error = AdErrorCode::NoFill;
+  AdErrorCode _error = AdErrorCode::NetworkError;
   bool _bannerVisible = false;
   bool _initialized = false;
   bool _sdkKeySet = false;

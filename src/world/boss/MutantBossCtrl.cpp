@@ -156,6 +156,7 @@ void MutantBossCtrl::UpdateSkill(float x) {
   if (_hasAtk) return;
   _hasAtk = true;
   if (SkeletonAnimation* skeleton = _skeleton.get()) skeleton->SetAnimation("skill", false);
+  EnemyContact::PlayEffect("Boss_Leap");
   StartCoroutine(IELeapDust());
   GameObject* hero = Hero();
   const float heroX = hero ? hero->transform().position().x : transform().position().x;
@@ -173,6 +174,7 @@ Routine MutantBossCtrl::IELeapDust() {
 void MutantBossCtrl::OnLeapLanded(float xAtStart) {
   if (_myState == State::Dead) return;
   _hasAtk = false;
+  EnemyContact::PlayEffect("Boss_Land");
   const int r = Roll();
   SetState(r < 30 ? State::Idle : r < 50 ? State::Move : State::Stunt);
   GameObject* hero = Hero();
@@ -197,6 +199,7 @@ void MutantBossCtrl::HandleEvent(TrackEntry& /*entry*/, const AnimationEvent& e)
   if (e.name() != eventName || _myState == State::Dead) return;
   GameObject* hero = Hero();
   if (!hero) return;
+  EnemyContact::PlayEffect("Boss_Bite");
   if (std::fabs(hero->transform().position().x - transform().position().x) >= kReach) return;
   if (IAttack* hit = IAttack::Of(*hero)) hit->OnBeHit(1, {1.0f, 0.0f});
 }

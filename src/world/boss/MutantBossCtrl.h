@@ -32,6 +32,9 @@ struct AnimationEvent;
 //          1.5 when the leap began and now stands within 1 of its height takes OnBeHit(10, (1, 0)).
 //   Stunt  "stun" with stars; timer out: Idle (r < 50) or Move.
 //
+// Sounds: "Boss_Bite" at each bite event, "Boss_Leap" when a leap begins, "Boss_Land" when it
+// lands (clips of assets/sounds/, through the sound manager).
+//
 // The 20th hit kills it: "die" once and "Enemy_Dead"; when "die" completes the reward is shown
 // at its position and the boss is removed. The death sequence runs exactly once: a leap or a
 // bite under way when it dies ends there (the leap's move stops, its landing neither changes

@@ -6,6 +6,7 @@
 #include "physics/Collider2D.h"
 #include "physics/Rigidbody2D.h"
 #include "render/ParticleSystem.h"
+#include "world/enemies/EnemyContact.h"
 
 REGISTER_COMPONENT(EggCtrl);
 
@@ -39,6 +40,7 @@ void EggCtrl::OnTriggerEnter2D(Collider2D& /*other*/) {
   if (Collider2D* col = _myCol.get()) col->SetEnabled(false);
   if (GameObject* picture = _sprEgg.get()) picture->SetActive(false);
   if (ParticleSystem* fx = _fxBang.get()) fx->Play();
+  EnemyContact::PlayEffect("Egg_Splat");
   StartCoroutine(IEBackToPool());
 }
 

@@ -12,7 +12,7 @@ class Rigidbody2D;
 
 // An egg of the bat. OnDrop makes its body dynamic, its collider live and its picture shown.
 // The first trigger contact with anything bursts it: body kinematic and still, collider off,
-// picture hidden, `_fxBang` plays, and 2 s later it goes back to its pool (`_takePool`). It
+// picture hidden, `_fxBang` and the sound "Egg_Splat" play, and 2 s later it goes back to its pool (`_takePool`). It
 // harms the hero only through its collider's tag ("Trap").
 //
 // Scene fields: "_sprEgg" (the picture), "_fxBang".

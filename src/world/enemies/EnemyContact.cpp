@@ -41,3 +41,7 @@ void Bounce(GameObject& hero, float force) {
 void EnemyContact::PlayDeadSound() {
   if (SoundManager* sound = SoundManager::Instance()) sound->OnPlaySound(SoundType::Enemy_Dead);
 }
+
+void EnemyContact::PlayEffect(const char* clip) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->OnPlayEffect(clip);
+}

@@ -23,4 +23,6 @@ void Bounce(GameObject& hero, float force);
 namespace EnemyContact {
 // SoundType::Enemy_Dead through the sound manager, when there is one.
 void PlayDeadSound();
+// An effect clip by name through the sound manager, when there is one.
+void PlayEffect(const char* clip);
 }  // namespace EnemyContact

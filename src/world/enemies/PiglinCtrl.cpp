@@ -8,6 +8,7 @@
 #include "core/Time.h"
 #include "core/Transform.h"
 #include "world/base/IKnockDown.h"
+#include "world/enemies/EnemyContact.h"
 
 REGISTER_COMPONENT(PiglinCtrl);
 
@@ -51,5 +52,6 @@ void PiglinCtrl::OnAttack() {
   IKnockDown* target = IKnockDown::Of(*hero);
   if (!target) return;
   _player.Reset();
+  EnemyContact::PlayEffect("Piglin_Club");
   target->OnBeHit();
 }

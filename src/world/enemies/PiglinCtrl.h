@@ -11,7 +11,7 @@ class Animator;
 // 3 per second with the animator's "move" on and "attack" off, within 1 it stands with "attack"
 // on. Without a hero both are off. The club animation's event calls OnAttack: the hero is let
 // go (the chase stops until the checker sees it enter again) and knocked down with its plain
-// OnBeHit(). The piglin never dies.
+// OnBeHit(), with the sound "Piglin_Club". The piglin never dies.
 //
 // Scene fields: "_myAnim" (its Animator; its own when not set).
 // Scene operations: "OnAttack" (the club event), "OnRemovePlayer".

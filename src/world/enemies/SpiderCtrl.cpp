@@ -182,7 +182,10 @@ void SpiderCtrl::Move(float speed) {
 
 void SpiderCtrl::HandleEvent(TrackEntry& /*entry*/, const AnimationEvent& e) {
   if (e.name() != eventName) return;
-  if (GameObject* hero = _playerTransform.get()) EnemyContact::Strike(gameObject(), *hero);
+  GameObject* hero = _playerTransform.get();
+  if (!hero) return;
+  EnemyContact::PlayEffect("Spider_Bite");
+  EnemyContact::Strike(gameObject(), *hero);
 }
 
 void SpiderCtrl::OnCollisionEnter2D(const Collision2D& collision) {

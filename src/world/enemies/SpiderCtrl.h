@@ -23,7 +23,8 @@ struct Collision2D;
 // hero near it faces it; at 1.3 or less horizontally it stands ("Idle") and bites ("Attack")
 // each time its random period of 0.3 to 1.3 s runs out; farther it runs at 1.5 × `_speedMove`.
 // Without a hero near it runs on at `_speedMove`. The bite is the attack animation's event
-// named `eventName`: it strikes the near hero with OnBeHit(1, direction to the hero).
+// named `eventName`: it strikes the near hero with OnBeHit(1, direction to the hero), with the
+// sound "Spider_Bite".
 //
 // A body contact with a "Player" object kills the hero when their heights differ by less than
 // 0.3; otherwise (from above or below) the hero bounces (velocity zero, upward force 400) and
