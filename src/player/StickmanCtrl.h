@@ -43,6 +43,8 @@ struct Collision2D;
 //
 // Units: world units and seconds; forces in the physics engine's force units (a force acts
 // during one physics step). Scene references may be absent; each use is skipped then.
+class TrySkinCtrl;
+
 class StickmanCtrl : public Component, public IAttack, public IKnockDown, public IHeroControl, public IPushable {
   COMPONENT(StickmanCtrl)
 
@@ -214,6 +216,8 @@ class StickmanCtrl : public Component, public IAttack, public IKnockDown, public
   void RegisterHandlers();
   // The selected pet ("pet-selected" nonzero) follows this hero, made from _prfPet here.
   void CreatePetFollower();
+  void OnTrySkin(TrySkinCtrl* stand);
+  void TakeTrySkin(TrySkinCtrl& stand);
   // The game flow's part (the game controller): the hero's handlers, the try skin, the end of
   // a level.
   void RegisterWithGameFlow();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "anim/TrackEntry.h"
+#include "collection/TrySkinCtrl.h"
 #include "core/GameObject.h"
 #include "core/Random.h"
 #include "core/Transform.h"
@@ -16,6 +17,7 @@
 #include "player/WallJump.h"
 #include "render/Camera.h"
 #include "render/FishEyeTransition.h"
+#include "render/ParticleSystem.h"
 #include "services/AdsManager.h"
 #include "services/Analytics.h"
 #include "world/goals/FinishBox.h"
@@ -49,7 +51,7 @@ void StickmanCtrl::OnTriggerEnter2D(Collider2D& collider) {
   } else if (other.CompareTag(Const::TAG_CHECK_POINT)) {
     _openDoor.Reset(&other.transform());
   } else if (other.CompareTag(Const::TAG_TRY_SKIN)) {
-    // The try-skin stand's behaviour is not part of this build; its contact is skipped.
+    OnTrySkin(other.GetComponent<TrySkinCtrl>());
   } else if (other.CompareTag(Const::TAG_ITEM)) {
     if (Keywords::In(other.name(), Keywords::kCoaster)) {
       OnBoardCoaster(other.GetComponent<CoastedRollerCtrl>());
@@ -259,4 +261,41 @@ Routine StickmanCtrl::IERespawn(float delay) {
     fishEye->Play(FishEyeSettings{});  // the standard lens, 1 s
   }
   OnReset();
+}
+
+// A try-skin stand: its skin for the rest of the level, at once for a free stand, after an
+// earned rewarded ad otherwise (an unearned ad leaves the stand as it was). Nothing is saved.
+void StickmanCtrl::OnTrySkin(TrySkinCtrl* stand) {
+  if (!stand || stand->SkinID.empty()) return;
+  if (stand->Unlock == UnlockTypes::Free) {
+    TakeTrySkin(*stand);
+    return;
+  }
+  AdsManager* ads = AdsManager::Instance();
+  if (!ads) return;
+  Handle<StickmanCtrl> self(this);
+  Handle<TrySkinCtrl> standHandle(stand);
+  ads->OnShowReward(
+      [self, standHandle] {
+        StickmanCtrl* hero = self.get();
+        TrySkinCtrl* s = standHandle.get();
+        if (!hero || !s) return;
+        hero->TakeTrySkin(*s);
+        hero->OnStop();
+      },
+      RewardType::Try_Skin);
+}
+
+void StickmanCtrl::TakeTrySkin(TrySkinCtrl& stand) {
+  const std::string skin = stand.SkinID;
+  OnChangeSkin(skin);
+  if (ParticleSystem* fx = stand.FxBuff.get()) {
+    fx->transform().SetPosition(transform().position() + Vector3{0.0f, 1.0f, 0.0f});
+    fx->Play();
+  }
+  stand.OnChangeSkin();
+  _isDefaulSkin = false;
+  PlaySound(SoundType::ChangeSkin);
+  const IGameFlow* game = IGameFlow::Current();
+  Analytics::LogEvent("try_skin", {{"level", game ? game->Level() : 0}, {"hero", skin}});
 }

@@ -82,7 +82,27 @@ int GameLoop::Run(const Options& o, const Hooks& hooks) {
             assets);
 
   SettingsStore store;
-  store.Open(dataDir);
+  // The window opens while the store opens on a worker (both take tens of milliseconds), so
+  // the first frame shows sooner.
+  std::unique_ptr<SdlRenderer> sdlWindow;
+  std::string windowError;
+  {
+    std::thread opener([&store, &dataDir] { store.Open(dataDir); });
+    bool displayKnown = true;
+#if defined(__linux__) && !defined(__ANDROID__)
+    // (Without one the run stops below with its own message, before any window.)
+    displayKnown = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
+#endif
+    if (!o.headless && displayKnown) {
+      WindowOptions wo;
+      wo.width = o.width;
+      wo.height = o.height;
+      wo.fullscreen = o.fullscreen;
+      wo.renderer = o.renderer;
+      sdlWindow = SdlRenderer::Create(wo, windowError);
+    }
+    opener.join();
+  }
   PlayerPrefs::SetStore(&store);
 
   const unsigned seed = o.seed ? *o.seed
@@ -157,19 +177,12 @@ int GameLoop::Run(const Options& o, const Hooks& hooks) {
     }
 #endif
     if (!o.headless) {
-      WindowOptions wo;
-      wo.width = o.width;
-      wo.height = o.height;
-      wo.fullscreen = o.fullscreen;
-      wo.renderer = o.renderer;
-      std::string error;
-      auto sdl = SdlRenderer::Create(wo, error);
-      if (!sdl) {
+      if (!sdlWindow) {
         PlayerPrefs::SetStore(nullptr);
-        return Fail("cannot open a window: " + error + " (use --headless)");
+        return Fail("cannot open a window: " + windowError + " (use --headless)");
       }
-      window = sdl.get();
-      render->SetRenderer(std::move(sdl));
+      window = sdlWindow.get();
+      render->SetRenderer(std::move(sdlWindow));
       auto backend = std::make_unique<SdlInput>(input->input());
       backend->SetPointerScale(window->pixelScale(), window->pixelScale());
       backend->SetPauseHandler([&engine](bool paused) { engine.SendApplicationPause(paused); });

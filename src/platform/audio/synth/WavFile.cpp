@@ -140,6 +140,18 @@ bool WavFile::ReadFile(const std::string& path, std::vector<std::uint8_t>& bytes
     error = "cannot open " + path;
     return false;
   }
-  bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  // In one read: byte by byte through a stream iterator is slow enough to show at start-up.
+  file.seekg(0, std::ios::end);
+  const std::streamoff size = file.tellg();
+  file.seekg(0, std::ios::beg);
+  if (size < 0) {
+    error = "cannot read " + path;
+    return false;
+  }
+  bytes.resize(static_cast<size_t>(size));
+  if (size > 0 && !file.read(reinterpret_cast<char*>(bytes.data()), size)) {
+    error = "cannot read " + path;
+    return false;
+  }
   return true;
 }
