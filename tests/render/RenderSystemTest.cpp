@@ -239,6 +239,12 @@ TEST_F(RenderSystemTest, TextIsDrawnAndMeasured) {
     const Vector2 half = r.MeasureText("WWW", 10, true);
     EXPECT_NEAR(half.x, measured.x * 0.5f, 1.5f);
     r.PopTransform();
+    // Sizes far above the rasterised limit (a world-space canvas scaled by 0.01 measures
+    // in units of hundreds of pixels) still grow linearly with the size.
+    const Vector2 big = r.MeasureText("WWW", 2000, true);
+    const Vector2 bigger = r.MeasureText("WWW", 4000, true);
+    EXPECT_NEAR(big.x, measured.x * 100.0f, measured.x * 100.0f * 0.1f);
+    EXPECT_NEAR(bigger.x, big.x * 2.0f, big.x * 0.05f);
   });
   Render();
 }

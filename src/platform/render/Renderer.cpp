@@ -196,7 +196,11 @@ Vector2 Renderer::MeasureText(std::string_view text, float size, bool bold) {
     if (!MeasureTextLine(line, px, bold, w)) return Painter::MeasureText(text, size, bold);
     widest = std::max(widest, w);
   }
-  return {static_cast<float>(widest) * _unitsPerPixel, static_cast<float>(lines.size()) * size};
+  // Past the largest rasterised height the width still grows with the size, so a label
+  // laid out in units much larger than pixels (a world-space canvas) matches what is drawn.
+  const float exactPx = size / _unitsPerPixel;
+  const float stretch = exactPx > static_cast<float>(px) + 0.5f ? exactPx / static_cast<float>(px) : 1.0f;
+  return {static_cast<float>(widest) * _unitsPerPixel * stretch, static_cast<float>(lines.size()) * size};
 }
 
 void Renderer::DrawText(std::string_view text, Vector2 position, float size, Color color, TextAlign align, bool bold) {
