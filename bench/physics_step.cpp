@@ -45,8 +45,10 @@ struct Platformer {
       const float y = (i % 7 == 0) ? 1.5f : 0.0f;  // a step now and then
       StaticBox("Ground" + std::to_string(i), {x, y}, {2.0f, 1.0f});
     }
-    for (int i = 0; i < 50; ++i) StaticBox("Coin" + std::to_string(i), {static_cast<float>(i) * 8.0f + 1.0f, 1.5f}, {0.5f, 0.5f}, true);
-    for (int i = 0; i < 20; ++i) runners.push_back(DynamicBox("Runner" + std::to_string(i), {static_cast<float>(i) * 20.0f, 2.0f}, {0.6f, 1.6f}));
+    for (int i = 0; i < 50; ++i)
+      StaticBox("Coin" + std::to_string(i), {static_cast<float>(i) * 8.0f + 1.0f, 1.5f}, {0.5f, 0.5f}, true);
+    for (int i = 0; i < 20; ++i)
+      runners.push_back(DynamicBox("Runner" + std::to_string(i), {static_cast<float>(i) * 20.0f, 2.0f}, {0.6f, 1.6f}));
     for (int i = 0; i < 50; ++i) Frame(i);
   }
   void Frame(int n) {

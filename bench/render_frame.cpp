@@ -107,8 +107,8 @@ void BM_LevelOfSprites(benchmark::State& state) {
   SceneManager::SetAssetsDir(std::string(STICKRUN_SOURCE_DIR) + "/assets");
   SpriteLibrary::Instance().Clear();
   Fixture f;
-  const char* names[] = {"block_grass", "block_dirt", "wall_stone", "crate_wood", "coin", "spikes",
-                         "saw", "block_iron", "ladder", "bush", "cloud", "tree"};
+  const char* names[] = {"block_grass", "block_dirt", "wall_stone", "crate_wood", "coin",  "spikes",
+                         "saw",         "block_iron", "ladder",     "bush",       "cloud", "tree"};
   for (int i = 0; i < 300; ++i) {
     GameObject* go = GameObject::Create("Sprite");
     go->transform().SetPosition({-8.5f + 17.0f * Hash(i, 1), -4.5f + 9.0f * Hash(i, 2), 0});

@@ -17,9 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path BenchDir() {
-  return fs::temp_directory_path() / ("stickrun-bench-store-" + std::to_string(::getpid()));
-}
+fs::path BenchDir() { return fs::temp_directory_path() / ("stickrun-bench-store-" + std::to_string(::getpid())); }
 
 void Report(benchmark::State& state, std::vector<double>& micros) {
   if (micros.empty()) return;

@@ -103,7 +103,8 @@ bool CatalogueReader::Int(const char* field, int& out) {
   const nlohmann::json& j = *value;
   if (!j.is_number_integer()) return Fail(field, "expected a whole number, got " + Kind(j));
   // Unsigned values beyond the signed range read as negative through get<long long>; check both.
-  if (j.is_number_unsigned() && j.get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<int>::max())) {
+  if (j.is_number_unsigned() &&
+      j.get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<int>::max())) {
     return Fail(field, "the number " + j.dump() + " does not fit in 32 bits");
   }
   const long long v = j.get<long long>();

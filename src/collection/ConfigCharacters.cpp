@@ -14,7 +14,8 @@ std::optional<ConfigCharacters> ConfigCharacters::Load(const std::string& path, 
   return LoadCatalogueFile<ConfigCharacters>(path, error);
 }
 
-std::optional<ConfigCharacters> ConfigCharacters::Parse(const std::string& text, const std::string& source, std::string& error) {
+std::optional<ConfigCharacters> ConfigCharacters::Parse(const std::string& text, const std::string& source,
+                                                        std::string& error) {
   CatalogueReader reader(source, "TotalSkins");
   if (!reader.Open(text)) {
     error = reader.error();
@@ -39,9 +40,13 @@ std::optional<ConfigCharacters> ConfigCharacters::Parse(const std::string& text,
   return config;
 }
 
-std::string ConfigCharacters::AssetPath() { return FileSystem::Join(SceneManager::assetsDir(), "catalogues/heroes.json"); }
+std::string ConfigCharacters::AssetPath() {
+  return FileSystem::Join(SceneManager::assetsDir(), "catalogues/heroes.json");
+}
 
-const ConfigCharacters& ConfigCharacters::FromAssets() { return CachedCatalogue<ConfigCharacters>(AssetPath(), "hero catalogue"); }
+const ConfigCharacters& ConfigCharacters::FromAssets() {
+  return CachedCatalogue<ConfigCharacters>(AssetPath(), "hero catalogue");
+}
 
 const SkinCharacter* ConfigCharacters::Find(HeroType value) const {
   for (const SkinCharacter& e : TotalSkins) {
@@ -50,7 +55,9 @@ const SkinCharacter* ConfigCharacters::Find(HeroType value) const {
   return nullptr;
 }
 
-std::vector<const SkinCharacter*> ConfigCharacters::Query(UnlockTypes type) const { return QueryByUnlock(TotalSkins, type); }
+std::vector<const SkinCharacter*> ConfigCharacters::Query(UnlockTypes type) const {
+  return QueryByUnlock(TotalSkins, type);
+}
 
 const SkinCharacter* ConfigCharacters::FindLevelHero(int level) const {
   for (const SkinCharacter& e : TotalSkins) {

@@ -14,7 +14,8 @@ std::optional<ConfigWeapon> ConfigWeapon::Load(const std::string& path, std::str
   return LoadCatalogueFile<ConfigWeapon>(path, error);
 }
 
-std::optional<ConfigWeapon> ConfigWeapon::Parse(const std::string& text, const std::string& source, std::string& error) {
+std::optional<ConfigWeapon> ConfigWeapon::Parse(const std::string& text, const std::string& source,
+                                                std::string& error) {
   CatalogueReader reader(source, "TotalWeapon");
   if (!reader.Open(text)) {
     error = reader.error();
@@ -41,7 +42,9 @@ std::optional<ConfigWeapon> ConfigWeapon::Parse(const std::string& text, const s
 
 std::string ConfigWeapon::AssetPath() { return FileSystem::Join(SceneManager::assetsDir(), "catalogues/weapons.json"); }
 
-const ConfigWeapon& ConfigWeapon::FromAssets() { return CachedCatalogue<ConfigWeapon>(AssetPath(), "weapon catalogue"); }
+const ConfigWeapon& ConfigWeapon::FromAssets() {
+  return CachedCatalogue<ConfigWeapon>(AssetPath(), "weapon catalogue");
+}
 
 const Weapon* ConfigWeapon::Find(WeaponType value) const {
   for (const Weapon& e : TotalWeapon) {

@@ -85,9 +85,8 @@ void HeroItem::OnUpdateSkin() {
   switch (_mySkin.TypeOpen) {
     case UnlockTypes::Coin: ShopWidgets::SetText(_txtPrice, std::to_string(price) + " <sprite=3>", kWhite); break;
     case UnlockTypes::Ads:
-      ShopWidgets::SetText(_txtPrice,
-                           std::to_string(SaveKeys::HeroAds(_mySkin.TypeHero).Get()) + "/" + std::to_string(price),
-                           kWhite);
+      ShopWidgets::SetText(
+          _txtPrice, std::to_string(SaveKeys::HeroAds(_mySkin.TypeHero).Get()) + "/" + std::to_string(price), kWhite);
       ShopWidgets::Show(_icAds, true);
       break;
     case UnlockTypes::Spin: ShopWidgets::SetText(_txtPrice, "Find in Spin", kWhite); break;

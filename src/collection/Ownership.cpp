@@ -23,10 +23,7 @@ bool Ownership::IsPetOwnedInShop(const Pet& entry) {
 }
 
 bool Ownership::IsPetOwnedInPanel(PetTypes pet, UnlockTypes unlock) {
-  return unlock == UnlockTypes::Free || unlock == UnlockTypes::Premium ||
-         SaveKeys::PetOpenedByNumber(pet).Get() != 0;
+  return unlock == UnlockTypes::Free || unlock == UnlockTypes::Premium || SaveKeys::PetOpenedByNumber(pet).Get() != 0;
 }
 
-bool Ownership::IsPetOwnedInPanel(const PetElement& figure) {
-  return IsPetOwnedInPanel(figure.Pet, figure.Unlock);
-}
+bool Ownership::IsPetOwnedInPanel(const PetElement& figure) { return IsPetOwnedInPanel(figure.Pet, figure.Unlock); }

@@ -10,7 +10,7 @@ struct Pet {
   std::string PetName;                       // a label for the authors; never read
   UnlockTypes TypeOpen = UnlockTypes::Free;  // how the pet is obtained
   PetTypes TypePet = PetTypes::None;         // which pet this entry is
-  int Id = 0;  // equals TypePet: the index into the pet skin-name table and the value saved as selected
+  int Id = 0;     // equals TypePet: the index into the pet skin-name table and the value saved as selected
   int Price = 0;  // Coin: coins; Ads: rewarded ads; Level: level index; otherwise unused
 
   void DeclareFields(FieldVisitor& v) {

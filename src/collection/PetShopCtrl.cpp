@@ -108,7 +108,8 @@ void PetShopCtrl::OnClickQuerySkin(int n) {
     Button* tab = _btnQuerySkin[i].get();
     if (!tab) continue;
     const bool chosen = static_cast<int>(i) == n;
-    if (UIImage* bg = tab->gameObject().GetComponent<UIImage>()) bg->SetSprite(chosen ? _sprSkinSelect : _sprSkinNormal);
+    if (UIImage* bg = tab->gameObject().GetComponent<UIImage>())
+      bg->SetSprite(chosen ? _sprSkinSelect : _sprSkinNormal);
     if (GameObject* mark = tab->gameObject().GetChild(1)) mark->SetActive(chosen);
   }
   if (n < 0 || n > 2) return;
@@ -166,8 +167,8 @@ void PetShopCtrl::OnClickSkin(const Pet& entry, int id) {
   switch (t) {
     case UnlockTypes::Coin: ShopWidgets::SetLabel(_btnBuyCoin, std::to_string(entry.Price)); break;
     case UnlockTypes::Ads:
-      ShopWidgets::SetLabel(_btnBuyAds, std::to_string(SaveKeys::PetAdsByName(entry.TypePet).Get()) + "/" +
-                                            std::to_string(entry.Price));
+      ShopWidgets::SetLabel(
+          _btnBuyAds, std::to_string(SaveKeys::PetAdsByName(entry.TypePet).Get()) + "/" + std::to_string(entry.Price));
       break;
     case UnlockTypes::Level: {
       const ICollectionHost* host = ICollectionHost::Instance();

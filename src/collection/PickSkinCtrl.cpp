@@ -45,9 +45,7 @@ int PickSkinCtrl::Count() const {
 
 int PickSkinCtrl::shownHero() const { return std::abs(_currentID) % Count(); }
 
-bool PickSkinCtrl::Owned(int hero) const {
-  return Ownership::IsHeroOwned(static_cast<HeroType>(hero), *_config);
-}
+bool PickSkinCtrl::Owned(int hero) const { return Ownership::IsHeroOwned(static_cast<HeroType>(hero), *_config); }
 
 bool PickSkinCtrl::tryButtonShown() const { return _btnSelect && _btnSelect->gameObject().activeSelf(); }
 
@@ -141,8 +139,11 @@ void PickSkinCtrl::OnShowCollect(int value) {
       GameObject* c = handle.get();
       if (!pick || !c) return;
       const Vector3 target = pick->_targetCoin ? pick->_targetCoin->transform().position() : c->transform().position();
-      Tween::Move(c->transform(), target, 0.5f).SetEase(Ease::InBack).SetDelay(delay).SetLink(*c).OnComplete(
-          [self, handle, part, counted] {
+      Tween::Move(c->transform(), target, 0.5f)
+          .SetEase(Ease::InBack)
+          .SetDelay(delay)
+          .SetLink(*c)
+          .OnComplete([self, handle, part, counted] {
             PickSkinCtrl* p = self.get();
             if (GameObject* landed = handle.get()) landed->SetActive(false);
             if (!p) return;

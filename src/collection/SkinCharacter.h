@@ -7,11 +7,11 @@
 
 // One hero of the hero catalogue. All saved state is keyed by TypeHero.
 struct SkinCharacter {
-  std::string HeroName;                       // a label for the authors; never read
-  UnlockTypes TypeOpen = UnlockTypes::Free;   // how the hero is obtained
-  HeroType TypeHero = HeroType::Default;      // which hero this entry is
-  int Id = 0;                                 // not read for heroes
-  int Price = 0;  // Coin: coins; Ads: rewarded ads; Level: level index; otherwise unused
+  std::string HeroName;                      // a label for the authors; never read
+  UnlockTypes TypeOpen = UnlockTypes::Free;  // how the hero is obtained
+  HeroType TypeHero = HeroType::Default;     // which hero this entry is
+  int Id = 0;                                // not read for heroes
+  int Price = 0;                             // Coin: coins; Ads: rewarded ads; Level: level index; otherwise unused
 
   void DeclareFields(FieldVisitor& v) {
     v.Field("HeroName", HeroName);

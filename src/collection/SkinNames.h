@@ -33,8 +33,8 @@ class SkinNames {
 
   // The pet skin-name table, by PetTypes value (entry 5 is "Fish" for Salmon: the assets call
   // that pet fish).
-  static constexpr const char* kPetSkinNames[] = {"None", "Axolotl", "Camel", "Chicken", "Pig", "Fish",
-                                                  "Bee",  "Fox",     "Parrot", "Squid",  "Tiger"};
+  static constexpr const char* kPetSkinNames[] = {"None", "Axolotl", "Camel",  "Chicken", "Pig",  "Fish",
+                                                  "Bee",  "Fox",     "Parrot", "Squid",   "Tiger"};
   static constexpr std::span<const char* const> PetSkinNames() { return kPetSkinNames; }
   // The table entry for a pet value; "" for a value outside the table.
   static std::string PetEntry(int pet);

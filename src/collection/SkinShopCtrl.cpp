@@ -113,7 +113,8 @@ void SkinShopCtrl::OnClickQuerySkin(int n) {
     Button* tab = _btnQuerySkin[i].get();
     if (!tab) continue;
     const bool chosen = static_cast<int>(i) == n;
-    if (UIImage* bg = tab->gameObject().GetComponent<UIImage>()) bg->SetSprite(chosen ? _sprSkinSelect : _sprSkinNormal);
+    if (UIImage* bg = tab->gameObject().GetComponent<UIImage>())
+      bg->SetSprite(chosen ? _sprSkinSelect : _sprSkinNormal);
     if (GameObject* mark = tab->gameObject().GetChild(1)) mark->SetActive(chosen);
   }
   if (n < 0 || n > 3) return;
@@ -171,8 +172,8 @@ void SkinShopCtrl::OnClickSkin(const SkinCharacter& entry, int id) {
   switch (t) {
     case UnlockTypes::Coin: ShopWidgets::SetLabel(_btnBuyCoin, std::to_string(entry.Price)); break;
     case UnlockTypes::Ads:
-      ShopWidgets::SetLabel(_btnBuyAds, std::to_string(SaveKeys::HeroAds(entry.TypeHero).Get()) + "/" +
-                                            std::to_string(entry.Price));
+      ShopWidgets::SetLabel(
+          _btnBuyAds, std::to_string(SaveKeys::HeroAds(entry.TypeHero).Get()) + "/" + std::to_string(entry.Price));
       break;
     case UnlockTypes::Spin: ShopWidgets::SetLabel(_btnBuyOther, "Find in Spin"); break;
     case UnlockTypes::Daily_Reward: ShopWidgets::SetLabel(_btnBuyOther, "Find in Reward"); break;
@@ -251,8 +252,10 @@ void SkinShopCtrl::OnClickBuyLevel() {
 void SkinShopCtrl::OnClickOther() {
   ICollectionHost* host = ICollectionHost::Instance();
   if (!_hasCache || !host) return;
-  if (_cacheSkin.TypeOpen == UnlockTypes::Daily_Reward) host->DirectToReward();
-  else if (_cacheSkin.TypeOpen == UnlockTypes::Spin) host->DirectToSpin();
+  if (_cacheSkin.TypeOpen == UnlockTypes::Daily_Reward)
+    host->DirectToReward();
+  else if (_cacheSkin.TypeOpen == UnlockTypes::Spin)
+    host->DirectToSpin();
 }
 
 void SkinShopCtrl::OnOpenHero() {

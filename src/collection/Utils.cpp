@@ -14,8 +14,8 @@ bool Utils::OnInitSkin(ISkinTarget& skeleton, int charID, int wpID) {
   for (const std::string& part : parts) {
     if (!skeleton.HasSkin(part)) {
       complete = false;
-      Log::Once("Utils.OnInitSkin|" + part, LogLevel::Warning, "composed look: the skeleton data have no skin \"",
-                part, "\"; look left unchanged");
+      Log::Once("Utils.OnInitSkin|" + part, LogLevel::Warning, "composed look: the skeleton data have no skin \"", part,
+                "\"; look left unchanged");
     }
   }
   if (!complete) return false;

@@ -387,8 +387,8 @@ void GameController::OnChangeCoin(int vl) {
   _currentCoint = _nextCoin;
   // Kept inside the 32-bit range: a sum past it would wrap around to the other sign.
   const long long sum = static_cast<long long>(_nextCoin) + vl;
-  _nextCoin = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+  _nextCoin = static_cast<int>(
+      std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   _coinTween.Kill();
   Handle<UIText> text = _txtCoin;
   _coinTween = Tween::Int(_currentCoint, _nextCoin, 1.0f, [text](int value) {
@@ -536,8 +536,8 @@ void GameController::OnSetTrySkin(int id) {
 
 void GameController::OnUpdateConfig() {
   if (auto v = RemoteCtrl::GetInt("level_show_rate")) {
-    _levelShowRate = static_cast<int>(std::clamp<std::int64_t>(*v, std::numeric_limits<int>::min(),
-                                                               std::numeric_limits<int>::max()));
+    _levelShowRate = static_cast<int>(
+        std::clamp<std::int64_t>(*v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   }
 }
 

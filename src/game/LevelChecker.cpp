@@ -28,14 +28,16 @@ std::vector<std::string> LevelChecker::CheckAll(const std::string& assetsDir, co
   }
   if (!names.count("boot")) problems.push_back(dir + ": the boot scene 'boot.json' is missing");
   for (int i = 0; i < options.levelCount; ++i) {
-    if (!names.count(std::to_string(i))) problems.push_back(dir + ": the level scene '" + std::to_string(i) + ".json' is missing");
+    if (!names.count(std::to_string(i)))
+      problems.push_back(dir + ": the level scene '" + std::to_string(i) + ".json' is missing");
   }
   for (const std::string& name : names) {
     bool isLevel = false;
     if (!name.empty() && name.find_first_not_of("0123456789") == std::string::npos && name.size() < 6) {
       isLevel = std::stoi(name) < options.levelCount;
-      if (!isLevel) problems.push_back(SceneManager::ScenePath(name) + ": level scenes run from 0 to " +
-                                       std::to_string(options.levelCount - 1));
+      if (!isLevel)
+        problems.push_back(SceneManager::ScenePath(name) + ": level scenes run from 0 to " +
+                           std::to_string(options.levelCount - 1));
     }
     auto more = CheckScene(name, isLevel, options);
     problems.insert(problems.end(), more.begin(), more.end());

@@ -80,8 +80,7 @@ std::string LevelMap::SceneComment(const std::string& assetsDir, const std::stri
   return it != doc.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-std::string LevelMap::ScenePrefab(const std::string& assetsDir, const std::string& scene,
-                                  const std::string& prefix) {
+std::string LevelMap::ScenePrefab(const std::string& assetsDir, const std::string& scene, const std::string& prefix) {
   const auto doc = ReadScene(assetsDir, scene);
   const auto objects = doc.find("objects");
   if (objects == doc.end() || !objects->is_array()) return {};

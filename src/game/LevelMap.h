@@ -28,6 +28,5 @@ class LevelMap {
   // The scene file's "comment" (the level's name and idea); empty when it has none.
   static std::string SceneComment(const std::string& assetsDir, const std::string& scene);
   // The name of the first prefab the scene file places whose name starts with `prefix`.
-  static std::string ScenePrefab(const std::string& assetsDir, const std::string& scene,
-                                 const std::string& prefix);
+  static std::string ScenePrefab(const std::string& assetsDir, const std::string& scene, const std::string& prefix);
 };

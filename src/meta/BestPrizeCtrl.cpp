@@ -16,7 +16,8 @@ void BestPrizeCtrl::DeclareFields(FieldVisitor& v) {
 void BestPrizeCtrl::Start() {
   Handle<BestPrizeCtrl> self(this);
   for (const Handle<PrizeItem>& item : _lisPrize) {
-    if (item) item->OnSetEvt([self] {
+    if (item)
+      item->OnSetEvt([self] {
         if (self) self->OnSwitchToAds();
       });
   }

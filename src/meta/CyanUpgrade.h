@@ -7,5 +7,7 @@ class CyanUpgrade : public GuitarMusician {
 
  protected:
   SavedInt Key() const override { return SaveKeys::CyanUnlock(); }
-  Look Constants() const override { return {"Cyan", "Guitar_player1/Guitar_unlock1", "Guitar_player1/Guitar_idle", 1, 5, 4}; }
+  Look Constants() const override {
+    return {"Cyan", "Guitar_player1/Guitar_unlock1", "Guitar_player1/Guitar_idle", 1, 5, 4};
+  }
 };

@@ -7,5 +7,7 @@ class GreenUpgrade : public GuitarMusician {
 
  protected:
   SavedInt Key() const override { return SaveKeys::GreenUnlock(); }
-  Look Constants() const override { return {"Green", "Guitar_player2/Guitar_unlock2", "Guitar_player2/Guitar_idle", 6, 10, 5}; }
+  Look Constants() const override {
+    return {"Green", "Guitar_player2/Guitar_unlock2", "Guitar_player2/Guitar_idle", 6, 10, 5};
+  }
 };

@@ -13,10 +13,10 @@ class LadderMusician : public BandMusician {
   static constexpr int kSteps = 5;
 
   struct Look {
-    const char* color;           // analytics "color"
-    const char* prefix;          // animation folder, e.g. "Piano/Piano"
-    int partFromStep3;           // band part while playing at steps 3 and 4
-    int partAtStep5;             // band part at step 5
+    const char* color;   // analytics "color"
+    const char* prefix;  // animation folder, e.g. "Piano/Piano"
+    int partFromStep3;   // band part while playing at steps 3 and 4
+    int partAtStep5;     // band part at step 5
   };
 
   void OnClickUpgrade() override;

@@ -92,8 +92,7 @@ void PrizeItem::OnChange2WatchAds() {
     if (GameObject* c = self->ButtonChild(0)) c->SetActive(true);
     self->SetLabel("Get");
     if (GameObject* c = self->ButtonChild(2)) c->SetActive(true);
-    self->_btnTween =
-        Tween::Scale(self->_btnClaim->transform(), 1.0f, 0.5f).SetEase(Ease::OutBack).SetLink(*self.get());
+    self->_btnTween = Tween::Scale(self->_btnClaim->transform(), 1.0f, 0.5f).SetEase(Ease::OutBack).SetLink(*self.get());
   });
 }
 

@@ -194,8 +194,7 @@ void RouletteCtrl::OnClickSpin() {
   _isSpining = true;
   // The free spin is due exactly when the ad icon is off.
   RefreshLabels();
-  const bool free = !_icAds ? !(_nextFree && _nextFree->SecondsSince(LocalClock::Now()) > 0)
-                            : !_icAds->activeSelf();
+  const bool free = !_icAds ? !(_nextFree && _nextFree->SecondsSince(LocalClock::Now()) > 0) : !_icAds->activeSelf();
   if (free) {
     _routineRunning = true;
     StartCoroutine(IERoulet(true));
@@ -259,7 +258,8 @@ void RouletteCtrl::OnRewardSpecial(bool isPet) {
     if (GameObject* panel = _skelPet->gameObject().parent()) panel->SetActive(true);
   }
   Fx::Play(_fxConfety.get());
-  if (_txtRewardSpecial) _txtRewardSpecial->SetText(std::string("You've got a ") + (isPet ? "new pet !" : "new skin !"));
+  if (_txtRewardSpecial)
+    _txtRewardSpecial->SetText(std::string("You've got a ") + (isPet ? "new pet !" : "new skin !"));
   PlaySound(SoundType::FireWork);
   if (!isPet) {
     const HeroType hero = HeroAvailable();

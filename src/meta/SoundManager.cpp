@@ -60,7 +60,8 @@ void SoundManager::OnPlaySound(SoundType type) {
   if (!_isTurnSound) return;
   AudioSource* fx = _audioSound.get();
   if (!fx) return;
-  const auto row = std::find_if(_listAudio.begin(), _listAudio.end(), [type](const AudioInfo& a) { return a.Type == type; });
+  const auto row = std::find_if(_listAudio.begin(), _listAudio.end(),
+                                [type](const AudioInfo& a) { return a.Type == type; });
   if (row == _listAudio.end() || row->Audio.empty()) return;
   fx->PlayOneShot(row->Audio);
 }

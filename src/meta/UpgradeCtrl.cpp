@@ -41,10 +41,12 @@ void UpgradeCtrl::OnDisable() {
 
 void UpgradeCtrl::Start() {
   Handle<UpgradeCtrl> self(this);
-  if (_btnUpgrade) _btnUpgrade->onClick().AddListener([self] {
+  if (_btnUpgrade)
+    _btnUpgrade->onClick().AddListener([self] {
       if (self) self->OnClickUpgrade();
     });
-  if (_btnClose) _btnClose->onClick().AddListener([self] {
+  if (_btnClose)
+    _btnClose->onClick().AddListener([self] {
       if (self) self->OnClickClose();
     });
   if (_btnClose) _btnClose->gameObject().SetActive(false);

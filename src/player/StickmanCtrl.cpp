@@ -347,7 +347,6 @@ void StickmanCtrl::OnExitGround() {
   if (ParticleSystem* dust = _fxFootStep.get()) dust->Stop();
 }
 
-
 void StickmanCtrl::OnBoardCoaster(CoastedRollerCtrl* coaster) {
   _isCoaster = true;
   _coastedCtrl.Reset(coaster);
@@ -393,7 +392,8 @@ void StickmanCtrl::SetColliderFriction(float friction) {
   if (!box) return;
   if (!box->sharedMaterial()) {
     Log::Once("StickmanCtrl.material." + gameObject().path(), LogLevel::Warning, "StickmanCtrl on ",
-              gameObject().path(), ": the box collider has no material of its own; the ground friction switch is skipped");
+              gameObject().path(),
+              ": the box collider has no material of its own; the ground friction switch is skipped");
     return;
   }
   // The body box and the solid colliders beside it on the hero (its heels) share the switch.

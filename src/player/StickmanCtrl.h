@@ -49,13 +49,13 @@ class StickmanCtrl : public Component, public IAttack, public IKnockDown, public
   COMPONENT(StickmanCtrl)
 
  public:
-  static constexpr float kMoveDeadZone = 0.1f;       // |input| must exceed this to run
-  static constexpr float kAxisRamp = 5.0f;           // input units per second when starting
+  static constexpr float kMoveDeadZone = 0.1f;  // |input| must exceed this to run
+  static constexpr float kAxisRamp = 5.0f;      // input units per second when starting
   static constexpr float kIronOrObstacleFactor = 0.3f;
   static constexpr float kIceFactor = 0.8f;
-  static constexpr float kPendulumPush = 50.0f;      // relative force of a swing push per unit of input
+  static constexpr float kPendulumPush = 50.0f;  // relative force of a swing push per unit of input
   static constexpr float kPendulumJumpFactor = 0.8f;
-  static constexpr float kGrowSeconds = 0.5f;        // the respawn scale tween
+  static constexpr float kGrowSeconds = 0.5f;  // the respawn scale tween
   static constexpr float kIdleVariantSeconds = 4.0f;
   static constexpr int kJumpFxPoolSize = 5;
 

@@ -48,15 +48,9 @@ void StickmanCtrl::UpdateStateAnimation() {
       }
       break;
     case State::Jump:
-    case State::Fly:
-      PlayJumpAnimation();
-      break;
-    case State::Dead:
-      PlayOnce("Fall Die");
-      break;
-    case State::Finish:
-      PlayFinishAnimation();
-      break;
+    case State::Fly: PlayJumpAnimation(); break;
+    case State::Dead: PlayOnce("Fall Die"); break;
+    case State::Finish: PlayFinishAnimation(); break;
     case State::StandDanger:
       if (TrackEntry* entry = PlayOnce("Unbalance")) {
         Handle<StickmanCtrl> self(this);
@@ -65,18 +59,11 @@ void StickmanCtrl::UpdateStateAnimation() {
         };
       }
       break;
-    case State::Push:
-      StartCoroutine(IEPushEnd());
-      break;
-    case State::Attack:
-      PlayAttack();
-      break;
-    case State::Coasted:
-      ShowAnimation("Sit_down");
-      break;
+    case State::Push: StartCoroutine(IEPushEnd()); break;
+    case State::Attack: PlayAttack(); break;
+    case State::Coasted: ShowAnimation("Sit_down"); break;
     case State::WallJump:
-    case State::BeHit:
-      break;
+    case State::BeHit: break;
   }
 }
 
@@ -84,7 +71,8 @@ void StickmanCtrl::PlayJumpAnimation() {
   Vector2 origin = transform().position();
   if (TopCheck* head = _topCheck.get()) origin = head->transform().position();
   origin += Vector2{0.0f, 0.5f};
-  const bool overhead = static_cast<bool>(Physics2D::Raycast(origin, Vector2::up(), kUnlimitedRay, kDefaultRaycastLayers));
+  const bool overhead = static_cast<bool>(
+      Physics2D::Raycast(origin, Vector2::up(), kUnlimitedRay, kDefaultRaycastLayers));
   const std::string picked = Numbered("Jump", Random::Range(1, 4));
   if (SkeletonReady() && _skeleton->animationName() == "Jump1" && picked == "Jump2") return;
   PlayOnce(overhead ? std::string("Jump1") : picked);

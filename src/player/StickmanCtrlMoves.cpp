@@ -68,24 +68,13 @@ void StickmanCtrl::OnWallJump(WallType type) {
   SetSensorActive(_groundCheck.get(), false);
 
   switch (type) {
-    case WallType::Ground:
-      StartCoroutine(IEClimbLedge());
-      break;
-    case WallType::Climb:
-      StartCoroutine(IEClimbWall());
-      break;
-    case WallType::Monkey:
-      StartCoroutine(IEMonkeyBars());
-      break;
-    case WallType::Candle:
-      StartCoroutine(IECandle());
-      break;
-    case WallType::Dash:
-      StartCoroutine(IESlide());
-      break;
+    case WallType::Ground: StartCoroutine(IEClimbLedge()); break;
+    case WallType::Climb: StartCoroutine(IEClimbWall()); break;
+    case WallType::Monkey: StartCoroutine(IEMonkeyBars()); break;
+    case WallType::Candle: StartCoroutine(IECandle()); break;
+    case WallType::Dash: StartCoroutine(IESlide()); break;
     case WallType::Pendulum:
-    case WallType::Elevator:
-      break;
+    case WallType::Elevator: break;
   }
 }
 
@@ -97,9 +86,11 @@ Routine StickmanCtrl::IEClimbLedge() {
   SetKinematic(false);
   const Vector2 facing = Facing();
   const Vector2 origin = WallSensorPosition() + facing * kLedgeRayAhead + Vector2{0.0f, kLedgeRayLift};
-  const bool blocked = static_cast<bool>(Physics2D::Raycast(origin, Vector2::up(), kLedgeRayLength, Layers::kGroundMask));
+  const bool blocked = static_cast<bool>(
+      Physics2D::Raycast(origin, Vector2::up(), kLedgeRayLength, Layers::kGroundMask));
   // A ceiling close above: straight up; else up and a little forward, over the ledge.
-  const Vector2 force = blocked ? Vector2::up() * (_jumpForce * kLedgeBlockedFactor) : ForwardUp() * (_jumpForce * kClimbExitFactor);
+  const Vector2 force = blocked ? Vector2::up() * (_jumpForce * kLedgeBlockedFactor)
+                                : ForwardUp() * (_jumpForce * kClimbExitFactor);
   if (Rigidbody2D* body = _rigid2D.get()) body->AddForce(force, ForceMode2D::Force);
   PlayOnce("Jump1");
   co_await WaitForSeconds(kExitJumpSeconds);
@@ -136,7 +127,8 @@ Routine StickmanCtrl::IEClimbWall() {
   co_await WaitForSeconds(kWallTopSeconds);
 
   SetKinematic(false);
-  if (Rigidbody2D* body = _rigid2D.get()) body->AddForce(ForwardUp() * (_jumpForce * kClimbExitFactor), ForceMode2D::Force);
+  if (Rigidbody2D* body = _rigid2D.get())
+    body->AddForce(ForwardUp() * (_jumpForce * kClimbExitFactor), ForceMode2D::Force);
   PlayOnce("Jump1");
   PlaySound(SoundType::Climb);
   co_await WaitForSeconds(kExitJumpSeconds);

@@ -134,9 +134,7 @@ void AdsManager::OnSdkInitializedEvent() {
 void AdsManager::OnInterstitialEvent(const AdEvent& event) {
   const char* code = AdErrorCodeName(event.error);
   switch (event.type) {
-    case AdEventType::Loaded:
-      Log::Info("Interstitial loaded");
-      break;
+    case AdEventType::Loaded: Log::Info("Interstitial loaded"); break;
     case AdEventType::LoadFailed:
       Analytics::LogEvent("ad_inter_fail", {{"errormsg", code}});
       Log::Info("Interstitial failed to load with error code: ", code);
@@ -152,26 +150,17 @@ void AdsManager::OnInterstitialEvent(const AdEvent& event) {
       Attribution::SendEvent("af_inters_displayed");
       _countTime = 0.0f;
       break;
-    case AdEventType::Clicked:
-      Analytics::LogEvent("ad_inter_click");
-      break;
-    case AdEventType::RevenuePaid:
-      OnAdRevenuePaidEvent(event.info);
-      break;
-    default:
-      break;
+    case AdEventType::Clicked: Analytics::LogEvent("ad_inter_click"); break;
+    case AdEventType::RevenuePaid: OnAdRevenuePaidEvent(event.info); break;
+    default: break;
   }
 }
 
 void AdsManager::OnRewardedEvent(const AdEvent& event) {
   const char* code = AdErrorCodeName(event.error);
   switch (event.type) {
-    case AdEventType::Loaded:
-      Analytics::LogEvent("ads_reward_offer");
-      break;
-    case AdEventType::LoadFailed:
-      Analytics::LogEvent("ads_reward_fail", {{"errormsg", code}});
-      break;
+    case AdEventType::Loaded: Analytics::LogEvent("ads_reward_offer"); break;
+    case AdEventType::LoadFailed: Analytics::LogEvent("ads_reward_fail", {{"errormsg", code}}); break;
     case AdEventType::DisplayFailed:
       Log::Info("Rewarded ad failed to display with error code: ", code);
       LoadRewardedAd();
@@ -207,8 +196,7 @@ void AdsManager::OnRewardedEvent(const AdEvent& event) {
       Log::Info("Rewarded ad revenue paid");
       OnAdRevenuePaidEvent(event.info);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -223,15 +211,12 @@ void AdsManager::OnBannerEvent(const AdEvent& event) {
       Log::Info("Banner ad failed to load with error code: ", code);
       Analytics::LogEvent("ads_banner_request_failed", {{"code", code}});
       break;
-    case AdEventType::Clicked:
-      Log::Info("Banner ad clicked");
-      break;
+    case AdEventType::Clicked: Log::Info("Banner ad clicked"); break;
     case AdEventType::RevenuePaid:
       Log::Info("Banner ad revenue paid");
       OnAdRevenuePaidEvent(event.info);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -248,14 +233,9 @@ void AdsManager::OnAppOpenEvent(const AdEvent& event) {
         _isFirstOpen = true;
       }
       break;
-    case AdEventType::Hidden:
-      OnAppOpenDismissedEvent(event.adUnitId, event.info);
-      break;
-    case AdEventType::RevenuePaid:
-      OnAdRevenuePaidEvent(event.info);
-      break;
-    default:
-      break;
+    case AdEventType::Hidden: OnAppOpenDismissedEvent(event.adUnitId, event.info); break;
+    case AdEventType::RevenuePaid: OnAdRevenuePaidEvent(event.info); break;
+    default: break;
   }
 }
 

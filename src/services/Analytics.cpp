@@ -30,6 +30,5 @@ void Analytics::LogLevelFailed(int level, int failCount) {
 }
 
 void Analytics::LogEarnVirtualCurrency(std::string_view currencyName, int value, std::string_view source) {
-  LogEvent("earn_virtual_currency",
-           {{"virtual_currency_name", currencyName}, {"value", value}, {"source", source}});
+  LogEvent("earn_virtual_currency", {{"virtual_currency_name", currencyName}, {"value", value}, {"source", source}});
 }

@@ -13,8 +13,7 @@ struct AnalyticsParam {
 
   AnalyticsParam(std::string paramName, std::string text) : name(std::move(paramName)), value(std::move(text)) {}
   AnalyticsParam(std::string paramName, const char* text) : name(std::move(paramName)), value(std::string(text)) {}
-  AnalyticsParam(std::string paramName, std::string_view text)
-      : name(std::move(paramName)), value(std::string(text)) {}
+  AnalyticsParam(std::string paramName, std::string_view text) : name(std::move(paramName)), value(std::string(text)) {}
   // A whole number, sent as its decimal text.
   AnalyticsParam(std::string paramName, int number) : name(std::move(paramName)), value(std::to_string(number)) {}
   AnalyticsParam(std::string paramName, double) = delete;

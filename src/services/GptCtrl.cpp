@@ -57,12 +57,8 @@ Routine GptCtrl::IESend(std::string url, std::string key) {
   switch (request->result()) {
     case HttpResult::ConnectionError:
     case HttpResult::ProtocolError:
-    case HttpResult::DataProcessingError:
-      Log::Error(Masked(request->error(), key));
-      break;
-    default:
-      Log::Info("Response JSON: ", Masked(request->body(), key));
-      break;
+    case HttpResult::DataProcessingError: Log::Error(Masked(request->error(), key)); break;
+    default: Log::Info("Response JSON: ", Masked(request->body(), key)); break;
   }
   _finished = true;
 }

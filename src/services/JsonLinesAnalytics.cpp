@@ -21,14 +21,11 @@ OrderedJson Stamp() {
 }
 
 // Invalid UTF-8 (an SDK's error text, say) is replaced rather than thrown over.
-std::string Dump(const OrderedJson& line) {
-  return line.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
-}
+std::string Dump(const OrderedJson& line) { return line.dump(-1, ' ', false, OrderedJson::error_handler_t::replace); }
 
 }  // namespace
 
-JsonLinesAnalytics::JsonLinesAnalytics(const std::string& dataFolder)
-    : _path(FileSystem::Join(dataFolder, kFileName)) {
+JsonLinesAnalytics::JsonLinesAnalytics(const std::string& dataFolder) : _path(FileSystem::Join(dataFolder, kFileName)) {
   _file = std::fopen(_path.c_str(), "ab");
   if (!_file) {
     Log::Warning("analytics: cannot open \"", _path, "\" (", std::strerror(errno), "); events are dropped");

@@ -24,7 +24,7 @@ std::map<std::string, std::string>& Values() {
 // The registered defaults, in the order of Keys().
 const std::map<std::string, std::string>& Defaults() {
   static const std::map<std::string, std::string> defaults = {
-      {"inter_ad_capping_time", "30"}, {"open_ad_capping_time", "30"}, {"open_ad_on_off", "true"},
+      {"inter_ad_capping_time", "30"}, {"open_ad_capping_time", "30"},  {"open_ad_on_off", "true"},
       {"level_show_rate", "5"},        {"offline_play_on_off", "true"},
   };
   return defaults;
@@ -98,7 +98,8 @@ void RemoteCtrl::Reset() {
 
 std::string RemoteCtrl::ShippedDocumentUrl() {
   std::error_code ec;
-  auto path = std::filesystem::absolute(std::filesystem::path(SceneManager::assetsDir()) / "config" / "remote_config.json", ec);
+  auto path = std::filesystem::absolute(
+      std::filesystem::path(SceneManager::assetsDir()) / "config" / "remote_config.json", ec);
   return "file://" + (ec ? SceneManager::assetsDir() + "/config/remote_config.json" : path.lexically_normal().string());
 }
 

@@ -12,7 +12,9 @@ enum class Direction : std::int32_t {
 };
 
 inline constexpr const char* kDirectionNames[] = {
-    "Vertical", "Horizontal", "Circle",
+    "Vertical",
+    "Horizontal",
+    "Circle",
 };
 static_assert(std::size(kDirectionNames) == 3);
 

@@ -64,12 +64,14 @@ enum class HeroType : std::int32_t {
 };
 
 inline constexpr const char* kHeroTypeNames[] = {
-    "Default", "Iron", "Spider", "Captain", "Thor", "Wanda", "Panther", "Flash", "Superman",
-    "Luffy", "Pubg", "Choper", "Lee", "Goku", "Kelly", "Sakura", "Bunny", "Hulk", "Green_Lantern",
-    "Falcon", "Joker", "Sasuke", "Squid_Man", "SquidSoldier", "IronMask", "Wolverin", "MatrixMan",
-    "Blue_Rainbow", "Red_Rainbow", "Venom", "CraftMan", "Nobita", "Jessi", "Red_Impostor", "Mumy",
-    "Mario", "Shazam", "BatMan", "HellBoy", "Ashe", "Vegeta", "James", "Vegito", "Haley_Quin",
-    "Naruto", "Loki", "Yasuo", "Jinx", "Master_Ji", "Akali", "Lux", "Sona", "LeeSin", "Misfortune",
+    "Default",     "Iron",       "Spider",       "Captain",  "Thor",          "Wanda",        "Panther",
+    "Flash",       "Superman",   "Luffy",        "Pubg",     "Choper",        "Lee",          "Goku",
+    "Kelly",       "Sakura",     "Bunny",        "Hulk",     "Green_Lantern", "Falcon",       "Joker",
+    "Sasuke",      "Squid_Man",  "SquidSoldier", "IronMask", "Wolverin",      "MatrixMan",    "Blue_Rainbow",
+    "Red_Rainbow", "Venom",      "CraftMan",     "Nobita",   "Jessi",         "Red_Impostor", "Mumy",
+    "Mario",       "Shazam",     "BatMan",       "HellBoy",  "Ashe",          "Vegeta",       "James",
+    "Vegito",      "Haley_Quin", "Naruto",       "Loki",     "Yasuo",         "Jinx",         "Master_Ji",
+    "Akali",       "Lux",        "Sona",         "LeeSin",   "Misfortune",
 };
 static_assert(std::size(kHeroTypeNames) == 54);
 

@@ -27,9 +27,8 @@ class Keywords {
   static constexpr const char* kContainer = "Container";  // an elevator cabin
   static constexpr const char* kPlatform = "platform";    // a carrying platform
 
-  static constexpr const char* kAll[] = {kCoin,      kCoaster,    kLose,   kImprision,
-                                         kIce,       kIron,       kClimbWall, kMonkeyWall,
-                                         kCandle,    kPendulum,   kContainer, kPlatform};
+  static constexpr const char* kAll[] = {kCoin,      kCoaster,    kLose,   kImprision, kIce,       kIron,
+                                         kClimbWall, kMonkeyWall, kCandle, kPendulum,  kContainer, kPlatform};
   static constexpr std::span<const char* const> All() { return kAll; }
 
   // Whether objectName contains keyword (case-sensitive; an empty keyword never matches).

@@ -45,8 +45,9 @@ class Layers {
     const char* name = "";
   };
   static constexpr Named kNamed[] = {
-      {kDefault, kDefaultName},   {kPlayer, kPlayerName},           {kRival, kRivalName}, {kGround, kGroundName},
-      {kObstacle, kObstacleName}, {kAttackTarget, kAttackTargetName}, {kEnemyWall, kEnemyWallName},
+      {kDefault, kDefaultName},     {kPlayer, kPlayerName},     {kRival, kRivalName},
+      {kGround, kGroundName},       {kObstacle, kObstacleName}, {kAttackTarget, kAttackTargetName},
+      {kEnemyWall, kEnemyWallName},
   };
   // The layers above with their names, for the project settings and the scene checker.
   static constexpr std::span<const Named> All() { return kNamed; }

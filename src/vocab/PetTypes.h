@@ -21,8 +21,7 @@ enum class PetTypes : std::int32_t {
 };
 
 inline constexpr const char* kPetTypesNames[] = {
-    "None", "Axolotl", "Camel", "Chicken", "Pig", "Salmon", "Bee", "Fox", "Parrot", "Squid",
-    "Tiger",
+    "None", "Axolotl", "Camel", "Chicken", "Pig", "Salmon", "Bee", "Fox", "Parrot", "Squid", "Tiger",
 };
 static_assert(std::size(kPetTypesNames) == 11);
 

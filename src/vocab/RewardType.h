@@ -19,8 +19,8 @@ enum class RewardType : std::int32_t {
 };
 
 inline constexpr const char* kRewardTypeNames[] = {
-    "Unlock_Band", "Unlock_Pet", "Unlock_Hero", "X2_Coin", "Skip_Level", "Try_Skin", "Spin",
-    "Chicken_Jocky", "Claim_Skin", "Get_Prize",
+    "Unlock_Band", "Unlock_Pet", "Unlock_Hero",   "X2_Coin",    "Skip_Level",
+    "Try_Skin",    "Spin",       "Chicken_Jocky", "Claim_Skin", "Get_Prize",
 };
 static_assert(std::size(kRewardTypeNames) == 10);
 

@@ -80,17 +80,15 @@ std::optional<DateTime> SaveKeys::ReadDate(const std::string& key) {
   return when;
 }
 
-void SaveKeys::WriteDate(const std::string& key, const DateTime& when) {
-  PlayerPrefs::SetString(key, DateText(when));
-}
+void SaveKeys::WriteDate(const std::string& key, const DateTime& when) { PlayerPrefs::SetString(key, DateText(when)); }
 
 std::string SaveKeys::DateText(const DateTime& when) { return when.ToString(); }
 
 std::vector<std::string> SaveKeys::FixedKeys() {
   std::vector<std::string> keys;
-  for (const SavedInt& k : {Level(), TotalCoin(), HeroSelected(), WeaponSelected(), PetSelected(), Vibrate(),
-                            DayRetention(), UnlockBand(), RedUnlock(), YellowUnlock(), CyanUnlock(),
-                            GreenUnlock(), FirstOpen(), PlayDaysCounted()}) {
+  for (const SavedInt& k :
+       {Level(), TotalCoin(), HeroSelected(), WeaponSelected(), PetSelected(), Vibrate(), DayRetention(), UnlockBand(),
+        RedUnlock(), YellowUnlock(), CyanUnlock(), GreenUnlock(), FirstOpen(), PlayDaysCounted()}) {
     keys.push_back(k.key);
   }
   for (const SavedFloat& k : {VolumeSound(), VolumeMusic()}) keys.push_back(k.key);

@@ -60,10 +60,10 @@ class SaveKeys {
 
   // Pets. The shop and the daily bonus use the name form; the pet panel and the roulette the
   // number form. They are different keys: a pet opened in one form is locked in the other.
-  static SavedInt PetSelected();                 // "pet-selected": a PetTypes value, 0 = none; 0
-  static SavedInt PetOpenedByName(PetTypes);     // "pet-opened-" + name; 0
-  static SavedInt PetOpenedByNumber(PetTypes);   // "pet-opened-" + number; 0
-  static SavedInt PetAdsByName(PetTypes);        // "pet-ads-" + name; 0
+  static SavedInt PetSelected();                  // "pet-selected": a PetTypes value, 0 = none; 0
+  static SavedInt PetOpenedByName(PetTypes);      // "pet-opened-" + name; 0
+  static SavedInt PetOpenedByNumber(PetTypes);    // "pet-opened-" + number; 0
+  static SavedInt PetAdsByName(PetTypes);         // "pet-ads-" + name; 0
   static SavedInt PetWatchAdsByNumber(PetTypes);  // "watch-ads-pet-" + number; 0
 
   // Settings.
@@ -84,10 +84,10 @@ class SaveKeys {
   static SavedInt GreenUnlock();   // "green-unlock": 1 = unlocked; 0
 
   // Ads and retention.
-  static SavedInt FirstOpen();         // "first-open": 1 = the first app-open ad has loaded; 0
-  static SavedDate FirstLaunch();      // "ngay-dau-mo-game": date-time of the first launch
-  static SavedDate LastPlayDay();      // "ngay-choi-game": when the last play day was counted
-  static SavedInt PlayDaysCounted();   // "lan-choi": play days counted; 0
+  static SavedInt FirstOpen();        // "first-open": 1 = the first app-open ad has loaded; 0
+  static SavedDate FirstLaunch();     // "ngay-dau-mo-game": date-time of the first launch
+  static SavedDate LastPlayDay();     // "ngay-choi-game": when the last play day was counted
+  static SavedInt PlayDaysCounted();  // "lan-choi": play days counted; 0
 
   // Date texts. ReadDate gives nullopt for a missing, empty or unparsable text (the last is
   // logged once per key and text); WriteDate stores DateText(when).

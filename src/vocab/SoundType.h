@@ -32,9 +32,9 @@ enum class SoundType : std::int32_t {
 };
 
 inline constexpr const char* kSoundTypeNames[] = {
-    "Click", "Fall", "Landed", "Portal", "Slime", "Claim", "CountCoin", "TNT", "Spin", "FireWork",
-    "Jump", "ToolTip", "ChangeSkin", "CheckPoint", "Climb", "Spring", "Hurt", "Coin_Collect",
-    "Coin_Collect_1", "Door_Explosion", "LootBox_Open", "Sword_Attack", "Enemy_Dead",
+    "Click", "Fall",         "Landed",         "Portal",         "Slime",        "Claim",        "CountCoin",  "TNT",
+    "Spin",  "FireWork",     "Jump",           "ToolTip",        "ChangeSkin",   "CheckPoint",   "Climb",      "Spring",
+    "Hurt",  "Coin_Collect", "Coin_Collect_1", "Door_Explosion", "LootBox_Open", "Sword_Attack", "Enemy_Dead",
 };
 static_assert(std::size(kSoundTypeNames) == 23);
 

@@ -22,8 +22,7 @@ enum class State : std::int32_t {
 };
 
 inline constexpr const char* kStateNames[] = {
-    "Idle", "Move", "Jump", "Dead", "Finish", "WallJump", "StandDanger", "Fly", "Push", "Attack",
-    "BeHit", "Coasted",
+    "Idle", "Move", "Jump", "Dead", "Finish", "WallJump", "StandDanger", "Fly", "Push", "Attack", "BeHit", "Coasted",
 };
 static_assert(std::size(kStateNames) == 12);
 

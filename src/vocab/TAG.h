@@ -11,7 +11,8 @@ enum class TAG : std::int32_t {
 };
 
 inline constexpr const char* kTAGNames[] = {
-    "None", "Stone",
+    "None",
+    "Stone",
 };
 static_assert(std::size(kTAGNames) == 2);
 

@@ -30,10 +30,10 @@ class Tags {
   static constexpr const char* kUntagged = "Untagged";
 
   static constexpr const char* kAll[] = {
-      Const::TAG_GROUND,    Const::TAG_PLAYER,      Const::TAG_ITEM,       Const::TAG_GATE,
-      Const::TAG_FINISH,    Const::TAG_FLOOR,       Const::TAG_PUSH_GROUND, Const::TAG_THROW_GROUND,
-      Const::TAG_ARROW,     Const::TAG_CLIMB_WALL,  Const::TAG_FADE_SWITCH, Const::TAG_TNT,
-      Const::TAG_JUMP_BOX,  Const::TAG_TRAP_BOX,    Const::TAG_CHECK_POINT, Const::TAG_TRY_SKIN,
+      Const::TAG_GROUND,   Const::TAG_PLAYER,     Const::TAG_ITEM,        Const::TAG_GATE,
+      Const::TAG_FINISH,   Const::TAG_FLOOR,      Const::TAG_PUSH_GROUND, Const::TAG_THROW_GROUND,
+      Const::TAG_ARROW,    Const::TAG_CLIMB_WALL, Const::TAG_FADE_SWITCH, Const::TAG_TNT,
+      Const::TAG_JUMP_BOX, Const::TAG_TRAP_BOX,   Const::TAG_CHECK_POINT, Const::TAG_TRY_SKIN,
       Const::TAG_DASH,
   };
 

@@ -22,8 +22,7 @@ enum class WeaponType : std::int32_t {
 };
 
 inline constexpr const char* kWeaponTypeNames[] = {
-    "Default", "Wp1", "Wp2", "Wp3", "Wp4", "Wp5", "Wp6", "Wp7", "Wp8", "Wp9", "Wp10", "Wp11",
-    "Wp12",
+    "Default", "Wp1", "Wp2", "Wp3", "Wp4", "Wp5", "Wp6", "Wp7", "Wp8", "Wp9", "Wp10", "Wp11", "Wp12",
 };
 static_assert(std::size(kWeaponTypeNames) == 13);
 

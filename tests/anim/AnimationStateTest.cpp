@@ -37,7 +37,9 @@ struct Rig {
     state.Apply(skeleton);
     skeleton.UpdateWorldTransform();
   }
-  size_t Count(const std::string& line) const { return static_cast<size_t>(std::count(journal.begin(), journal.end(), line)); }
+  size_t Count(const std::string& line) const {
+    return static_cast<size_t>(std::count(journal.begin(), journal.end(), line));
+  }
   float ArmRotation() { return skeleton.FindBone("arm")->pose.rotation; }
 };
 }  // namespace
@@ -50,9 +52,8 @@ TEST(AnimationState, LoopsCompleteEveryLoopAndOnceAnimationsOnce) {
     size_t completions;
   };
   const Case cases[] = {
-      {"loop", true, 0.9f, 0}, {"loop", true, 1.1f, 1},  {"loop", true, 3.5f, 3},
-      {"once", false, 0.4f, 0}, {"once", false, 0.6f, 1}, {"once", false, 5.0f, 1},
-      {"loop", false, 3.5f, 1}, {"once", true, 2.2f, 4},
+      {"loop", true, 0.9f, 0},  {"loop", true, 1.1f, 1},  {"loop", true, 3.5f, 3},  {"once", false, 0.4f, 0},
+      {"once", false, 0.6f, 1}, {"once", false, 5.0f, 1}, {"loop", false, 3.5f, 1}, {"once", true, 2.2f, 4},
   };
   for (const Case& c : cases) {
     Rig r;
@@ -178,8 +179,8 @@ TEST(AnimationState, QueuedAnimationStartsWhenThePreviousEnds) {
   EXPECT_EQ(r.state.GetCurrent(0)->animationName(), "once");
   r.Run(0.1f);
   EXPECT_EQ(r.state.GetCurrent(0), next);
-  std::vector<std::string> expected = {"start once", "Hit once", "Step once", "complete once", "end once",
-                                       "start loop"};
+  std::vector<std::string> expected = {"start once",    "Hit once", "Step once",
+                                       "complete once", "end once", "start loop"};
   EXPECT_EQ(r.journal, expected);
   // It carries the time past the end over: 0.55 s in, the loop has run about 0.05 s.
   EXPECT_NEAR(next->trackTime(), 0.05f, kFrame);
@@ -251,8 +252,8 @@ TEST(AnimationState, TimeScalesMultiply) {
     float seconds;
     size_t completions;
   };
-  const Case cases[] = {{1, 1, 0.45f, 0}, {1, 2, 0.3f, 1}, {2, 1, 0.3f, 1}, {0, 1, 5.0f, 0}, {1, 0, 5.0f, 0},
-                        {0.5f, 0.5f, 1.9f, 0}, {0.5f, 0.5f, 2.1f, 1}};
+  const Case cases[] = {{1, 1, 0.45f, 0}, {1, 2, 0.3f, 1},       {2, 1, 0.3f, 1},      {0, 1, 5.0f, 0},
+                        {1, 0, 5.0f, 0},  {0.5f, 0.5f, 1.9f, 0}, {0.5f, 0.5f, 2.1f, 1}};
   for (const Case& c : cases) {
     Rig r;
     r.state.SetTimeScale(c.stateScale);

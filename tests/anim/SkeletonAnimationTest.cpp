@@ -109,7 +109,7 @@ TEST(SkeletonAnimation, DrawsAtTheObjectAndTurnsWithIt) {
   RecordingPainter right;
   hero->Draw(right);
   EXPECT_NEAR(right.minY, 1.0f, 0.03f);  // feet on the object's position
-  EXPECT_GT(right.maxX, 3.4f);            // the sword ahead, to the right
+  EXPECT_GT(right.maxX, 3.4f);           // the sword ahead, to the right
   hero->transform().SetLocalEulerAngles({0, 180, 0});
   RecordingPainter left;
   hero->Draw(left);

@@ -11,7 +11,8 @@
 #include "anim/Skeleton.h"
 
 namespace {
-std::string Doc(const std::string& extra, const std::string& bones = R"([{"name": "r"}, {"name": "a", "parent": "r"}])") {
+std::string Doc(const std::string& extra,
+                const std::string& bones = R"([{"name": "r"}, {"name": "a", "parent": "r"}])") {
   return R"({"skeleton": {"format": 1}, "bones": )" + bones + (extra.empty() ? "" : ", " + extra) + "}";
 }
 std::string Anim(const std::string& body) { return R"("animations": {"A": )" + body + "}"; }
@@ -78,7 +79,8 @@ TEST(SkeletonJson, MalformedFilesNameTheProblem) {
       {Doc(ShapeDoc(R"({"type": "circle"})")), "shapes[0].radius: missing number"},
       {Doc(ShapeDoc(R"({"type": "line", "points": [[0, 0], [1, 0]], "width": 0.1})")), "a line needs a colour"},
       {Doc(R"("attachments": {"x": {}})"), "attachments.\"x\".shapes: missing list of shapes"},
-      {Doc(slots + R"(, "skins": {"S": {"attachments": {"q": {"x": "x"}}}})"), "skins.\"S\".attachments.\"q\": no slot"},
+      {Doc(slots + R"(, "skins": {"S": {"attachments": {"q": {"x": "x"}}}})"),
+       "skins.\"S\".attachments.\"q\": no slot"},
       {Doc(slots + ", " + ShapeDoc(circle) + R"(, "skins": {"S": {"attachments": {"s": {"x": "nope"}}}})"),
        "no attachment named \"nope\""},
       {Doc(Anim(R"({"bones": {"nob": {"rotate": [{"time": 0, "angle": 1}]}}})")),
@@ -134,18 +136,10 @@ TEST(SkeletonJson, ByteMutationsNeverCrash) {
     for (int k = 0; k < edits && !t.empty(); ++k) {
       size_t at = rng() % t.size();
       switch (rng() % 4) {
-        case 0:
-          t[at] = static_cast<char>(32 + rng() % 95);
-          break;
-        case 1:
-          t.erase(at, 1 + rng() % 12);
-          break;
-        case 2:
-          t.insert(at, tokens[rng() % std::size(tokens)]);
-          break;
-        default:
-          t.resize(at);
-          break;
+        case 0: t[at] = static_cast<char>(32 + rng() % 95); break;
+        case 1: t.erase(at, 1 + rng() % 12); break;
+        case 2: t.insert(at, tokens[rng() % std::size(tokens)]); break;
+        default: t.resize(at); break;
       }
     }
     Exercise(t, "byte mutation");
@@ -166,8 +160,18 @@ TEST(SkeletonJson, ValueMutationsNeverCrash) {
         }
       };
   walk(base, nlohmann::json::json_pointer());
-  const nlohmann::json replacements[] = {nullptr, -1, 0, 1e9, -7.5, "", "root", "#00000000", nlohmann::json::array(),
-                                         nlohmann::json::object(), true, nlohmann::json::array({1, 2, 3})};
+  const nlohmann::json replacements[] = {nullptr,
+                                         -1,
+                                         0,
+                                         1e9,
+                                         -7.5,
+                                         "",
+                                         "root",
+                                         "#00000000",
+                                         nlohmann::json::array(),
+                                         nlohmann::json::object(),
+                                         true,
+                                         nlohmann::json::array({1, 2, 3})};
   std::mt19937 rng(99);
   for (int i = 0; i < 600; ++i) {
     nlohmann::json doc = base;

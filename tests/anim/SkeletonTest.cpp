@@ -58,7 +58,7 @@ TEST(Skeleton, SetupPoseRestoresBonesAndSlots) {
 TEST(Skeleton, AttachmentResolvesThroughSkinThenDefaultThenLibrary) {
   auto data = LoadFixture();
   Skeleton s(data);
-  EXPECT_EQ(Held(s)->name(), "sword");  // the default skin maps the placeholder
+  EXPECT_EQ(Held(s)->name(), "sword");                                     // the default skin maps the placeholder
   EXPECT_EQ(s.GetAttachment(data->FindSlotIndex("body"))->name(), "box");  // plain library name
   ASSERT_TRUE(s.SetSkin(std::string_view("A")));
   EXPECT_EQ(Held(s)->name(), "axe");

@@ -74,8 +74,8 @@ Played Play(const std::string& ads) {
     r << end + 103 << " click /GameController/Canvas/EndGame/Panel/BtnX5\nend " << end + 200 << "\n";
   }
   const std::string cmd = std::string("'") + STICKRUN_BIN + "' --headless --ads " + ads + " --data-dir '" +
-                          (dir / "data").string() + "' --replay '" + (dir / "x5.replay").string() +
-                          "' --dump-state '" + (dir / "dump.json").string() + "' >/dev/null 2>&1";
+                          (dir / "data").string() + "' --replay '" + (dir / "x5.replay").string() + "' --dump-state '" +
+                          (dir / "dump.json").string() + "' >/dev/null 2>&1";
   const int status = std::system(cmd.c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
   return {nlohmann::json::parse(Read(dir / "dump.json"), nullptr, false), dir / "data"};

@@ -54,9 +54,10 @@ TEST(Program, SameReplayTwiceGivesTheSameDump) {
   }
   for (int i = 0; i < 2; ++i) {
     fs::path data = dir / ("data" + std::to_string(i));
-    ASSERT_EQ(RunProgram("--headless --seed 9 --data-dir '" + data.string() + "' --replay '" + (dir / "run.replay").string() +
-                  "' --dump-state '" + (dir / ("dump" + std::to_string(i) + ".json")).string() + "'"),
-              0);
+    ASSERT_EQ(
+        RunProgram("--headless --seed 9 --data-dir '" + data.string() + "' --replay '" + (dir / "run.replay").string() +
+                   "' --dump-state '" + (dir / ("dump" + std::to_string(i) + ".json")).string() + "'"),
+        0);
   }
   const std::string a = Read(dir / "dump0.json");
   EXPECT_FALSE(a.empty());
@@ -127,9 +128,9 @@ HeroRun PlayReplay(const fs::path& dir, const std::string& name, const std::stri
   const fs::path replay = dir / "fingers.replay";
   const fs::path dump = dir / (name + ".json");
   const fs::path trace = dir / (name + ".jsonl");
-  const std::string args = extra + " --level 1 --seed 3 --data-dir '" + (dir / ("data-" + name)).string() + "' --replay '" +
-                           replay.string() + "' --dump-state '" + dump.string() + "' --trace '" + trace.string() +
-                           "' --trace-sections hero --trace-every 2";
+  const std::string args = extra + " --level 1 --seed 3 --data-dir '" + (dir / ("data-" + name)).string() +
+                           "' --replay '" + replay.string() + "' --dump-state '" + dump.string() + "' --trace '" +
+                           trace.string() + "' --trace-sections hero --trace-every 2";
   std::string err;
   EXPECT_EQ(RunProgram(args, &err), 0) << err;
   std::ifstream lines(trace);
@@ -181,7 +182,8 @@ TEST(Program, AReplayInAWindowPlaysAsHeadless) {
       r << c.replay;
     }
     // SDL's dummy video driver gives the window.
-    const HeroRun headless = PlayReplay(dir, std::string("h") + c.geometry, std::string("--headless --geometry ") + c.geometry);
+    const HeroRun headless = PlayReplay(dir, std::string("h") + c.geometry,
+                                        std::string("--headless --geometry ") + c.geometry);
     const HeroRun window = PlayReplay(dir, std::string("w") + c.geometry, std::string("--geometry ") + c.geometry);
     EXPECT_GT(headless.x, 3.0);
     EXPECT_EQ(window.x, headless.x);
@@ -193,8 +195,9 @@ TEST(Program, AReplayInAWindowPlaysAsHeadless) {
 TEST(Program, WithoutADisplayAWindowedRunStopsWithOneLine) {
   const fs::path dir = TempDir("no-display");
   const fs::path err = dir / "err.txt";
-  const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" + Bin() + "' --frames 5 --data-dir '" +
-                          (dir / "data").string() + "' >/dev/null 2>'" + err.string() + "'";
+  const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" + Bin() +
+                          "' --frames 5 --data-dir '" + (dir / "data").string() + "' >/dev/null 2>'" + err.string() +
+                          "'";
   const int status = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_NE(WEXITSTATUS(status), 0);

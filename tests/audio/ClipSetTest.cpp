@@ -22,19 +22,17 @@ void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.name; }
 
 // The effect names are the game's sound types, in their order, then the loops.
 const ClipCase kEffects[] = {
-    {"Click", 0.02, 0.15},          {"Fall", 0.5, 1.5},           {"Landed", 0.05, 0.3},
-    {"Portal", 0.6, 2.0},           {"Slime", 0.1, 0.5},          {"Claim", 0.5, 2.0},
-    {"CountCoin", 0.2, 0.8},        {"TNT", 0.6, 2.0},            {"Spin", 1.0, 3.5},
-    {"FireWork", 0.8, 2.5},         {"Jump", 0.08, 0.35},         {"ToolTip", 0.15, 0.8},
-    {"ChangeSkin", 0.4, 1.8},       {"CheckPoint", 0.4, 1.5},     {"Climb", 0.08, 0.4},
-    {"Spring", 0.3, 1.0},           {"Hurt", 0.15, 0.6},          {"Coin_Collect", 0.2, 1.0},
-    {"Coin_Collect_1", 0.15, 1.0},  {"Door_Explosion", 1.0, 3.0}, {"LootBox_Open", 0.6, 2.0},
-    {"Sword_Attack", 0.1, 0.4},     {"Enemy_Dead", 0.2, 0.8},
+    {"Click", 0.02, 0.15},      {"Fall", 0.5, 1.5},         {"Landed", 0.05, 0.3},         {"Portal", 0.6, 2.0},
+    {"Slime", 0.1, 0.5},        {"Claim", 0.5, 2.0},        {"CountCoin", 0.2, 0.8},       {"TNT", 0.6, 2.0},
+    {"Spin", 1.0, 3.5},         {"FireWork", 0.8, 2.5},     {"Jump", 0.08, 0.35},          {"ToolTip", 0.15, 0.8},
+    {"ChangeSkin", 0.4, 1.8},   {"CheckPoint", 0.4, 1.5},   {"Climb", 0.08, 0.4},          {"Spring", 0.3, 1.0},
+    {"Hurt", 0.15, 0.6},        {"Coin_Collect", 0.2, 1.0}, {"Coin_Collect_1", 0.15, 1.0}, {"Door_Explosion", 1.0, 3.0},
+    {"LootBox_Open", 0.6, 2.0}, {"Sword_Attack", 0.1, 0.4}, {"Enemy_Dead", 0.2, 0.8},
 };
 // The level pieces' own effects, played by name (not sound types).
 const ClipCase kPieceEffects[] = {
-    {"Spider_Bite", 0.1, 0.4},      {"Piglin_Club", 0.2, 0.6},    {"Boss_Bite", 0.25, 0.8},
-    {"Boss_Leap", 0.3, 1.0},        {"Boss_Land", 0.5, 1.5},      {"Egg_Splat", 0.08, 0.4},
+    {"Spider_Bite", 0.1, 0.4}, {"Piglin_Club", 0.2, 0.6}, {"Boss_Bite", 0.25, 0.8},
+    {"Boss_Leap", 0.3, 1.0},   {"Boss_Land", 0.5, 1.5},   {"Egg_Splat", 0.08, 0.4},
 };
 const ClipCase kLoops[] = {
     {"run", 0.5, 3.0},

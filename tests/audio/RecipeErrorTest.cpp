@@ -26,7 +26,7 @@ TEST_P(RecipeErrors, NameTheFileAndTheField) {
 }
 
 #define LAYER(body) "{\"type\": \"effect\", \"layers\": [" body "]}"
-#define MUSIC(instruments, sections, order)                                                           \
+#define MUSIC(instruments, sections, order)                                                            \
   "{\"type\": \"music\", \"tempo\": 120, \"instruments\": {" instruments "}, \"sections\": {" sections \
   "}, \"order\": [" order "]}"
 #define LEAD "\"lead\": {\"layers\": [{\"wave\": \"square\"}]}"
@@ -43,45 +43,66 @@ const ErrorCase kErrors[] = {
     {"NoPitch", LAYER(R"({"wave": "sine"})"), {"layers[0].note", "needs a note or freq"}},
     {"BadNote", LAYER(R"({"wave": "sine", "note": "H5"})"), {"layers[0].note", "\"H5\" is not a note"}},
     {"NoteAndFreq", LAYER(R"({"wave": "sine", "note": "C5", "freq": 440})"), {"layers[0].note", "not both"}},
-    {"OutOfRange", LAYER(R"({"wave": "sine", "freq": 440, "env": {"sustain": 1.5}})"),
+    {"OutOfRange",
+     LAYER(R"({"wave": "sine", "freq": 440, "env": {"sustain": 1.5}})"),
      {"layers[0].env.sustain", "between 0 and 1", "1.5"}},
-    {"WrongType", LAYER(R"({"wave": "sine", "freq": 440}, {"wave": "saw", "freq": 220, "volume": "loud"})"),
+    {"WrongType",
+     LAYER(R"({"wave": "sine", "freq": 440}, {"wave": "saw", "freq": 220, "volume": "loud"})"),
      {"layers[1].volume", "expected a number"}},
     {"Typo", LAYER(R"({"wave": "sine", "freq": 440, "env": {"atack": 0.1}})"), {"layers[0].env.atack", "unknown field"}},
-    {"UnknownFilter", LAYER(R"({"wave": "saw", "freq": 110, "filter": [{"type": "lowpass", "cutoff": 800}, {"type": "notch", "cutoff": 900}]})"),
+    {"UnknownFilter",
+     LAYER(
+         R"({"wave": "saw", "freq": 110, "filter": [{"type": "lowpass", "cutoff": 800}, {"type": "notch", "cutoff": 900}]})"),
      {"layers[0].filter[1].type", "unknown filter \"notch\""}},
-    {"FilterWithoutCutoff", LAYER(R"({"wave": "saw", "freq": 110, "filter": {"type": "lowpass"}})"),
+    {"FilterWithoutCutoff",
+     LAYER(R"({"wave": "saw", "freq": 110, "filter": {"type": "lowpass"}})"),
      {"layers[0].filter.cutoff", "is required"}},
-    {"SweepOfWhiteNoise", LAYER(R"({"wave": "noise", "sweep": {"to": 100, "time": 0.1}})"),
+    {"SweepOfWhiteNoise",
+     LAYER(R"({"wave": "noise", "sweep": {"to": 100, "time": 0.1}})"),
      {"layers[0].sweep", "white noise"}},
-    {"SweepTwoTargets", LAYER(R"({"wave": "sine", "freq": 200, "sweep": {"to": 100, "semitones": 3, "time": 0.1}})"),
+    {"SweepTwoTargets",
+     LAYER(R"({"wave": "sine", "freq": 200, "sweep": {"to": 100, "semitones": 3, "time": 0.1}})"),
      {"layers[0].sweep", "exactly one of"}},
-    {"EchoWithoutTime", R"({"type": "effect", "echo": {"feedback": 0.3}, "layers": [{"wave": "sine", "freq": 440}]})",
+    {"EchoWithoutTime",
+     R"({"type": "effect", "echo": {"feedback": 0.3}, "layers": [{"wave": "sine", "freq": 440}]})",
      {"echo.time", "is required"}},
-    {"StartInMusic", MUSIC("\"lead\": {\"layers\": [{\"wave\": \"square\", \"start\": 1}]}", "\"A\": {\"bars\": 1, \"lead\": \"C5*8\"}", "\"A\""),
+    {"StartInMusic",
+     MUSIC("\"lead\": {\"layers\": [{\"wave\": \"square\", \"start\": 1}]}", "\"A\": {\"bars\": 1, \"lead\": \"C5*8\"}",
+           "\"A\""),
      {"instruments.lead.layers[0].start", "unknown field"}},
     {"NoTempo", R"({"type": "music", "instruments": {}, "sections": {}, "order": []})", {"tempo: is required"}},
-    {"UnknownSectionInOrder", MUSIC(LEAD, "\"A\": {\"bars\": 1, \"lead\": \"C5*8\"}", "\"A\", \"C\""),
+    {"UnknownSectionInOrder",
+     MUSIC(LEAD, "\"A\": {\"bars\": 1, \"lead\": \"C5*8\"}", "\"A\", \"C\""),
      {"order[1]", "unknown section \"C\""}},
-    {"UnknownInstrument", MUSIC(LEAD, "\"A\": {\"bars\": 1, \"leed\": \"C5*8\"}", "\"A\""),
+    {"UnknownInstrument",
+     MUSIC(LEAD, "\"A\": {\"bars\": 1, \"leed\": \"C5*8\"}", "\"A\""),
      {"sections.A.leed", "unknown instrument \"leed\""}},
     {"SectionWithoutBars", MUSIC(LEAD, "\"A\": {\"lead\": \"C5*8\"}", "\"A\""), {"sections.A.bars", "is required"}},
-    {"ShortBar", MUSIC(LEAD, "\"A\": {\"bars\": 2, \"lead\": \"C5*8 | D5*7\"}", "\"A\""),
+    {"ShortBar",
+     MUSIC(LEAD, "\"A\": {\"bars\": 2, \"lead\": \"C5*8 | D5*7\"}", "\"A\""),
      {"sections.A.lead", "bar 2 is 3.5 beats long, expected 4"}},
-    {"NotWholeBars", MUSIC(LEAD, "\"A\": {\"bars\": 2, \"lead\": \"C5*6\"}", "\"A\""),
+    {"NotWholeBars",
+     MUSIC(LEAD, "\"A\": {\"bars\": 2, \"lead\": \"C5*6\"}", "\"A\""),
      {"sections.A.lead", "not whole bars"}},
-    {"PatternDoesNotFillSection", MUSIC(LEAD, "\"A\": {\"bars\": 3, \"lead\": \"C5*8 | D5*8\"}", "\"A\""),
+    {"PatternDoesNotFillSection",
+     MUSIC(LEAD, "\"A\": {\"bars\": 3, \"lead\": \"C5*8 | D5*8\"}", "\"A\""),
      {"sections.A.lead", "do not fill the section"}},
-    {"BadToken", MUSIC(LEAD, "\"A\": {\"bars\": 1, \"lead\": \"C5 _ Q5 _ E5 _ G5 _\"}", "\"A\""),
+    {"BadToken",
+     MUSIC(LEAD, "\"A\": {\"bars\": 1, \"lead\": \"C5 _ Q5 _ E5 _ G5 _\"}", "\"A\""),
      {"sections.A.lead", "\"Q5\" in bar 1 is not a note"}},
-    {"HoldWithoutNote", MUSIC(LEAD, "\"A\": {\"bars\": 1, \"lead\": \"_ C5 _ _ . . . .\"}", "\"A\""),
+    {"HoldWithoutNote",
+     MUSIC(LEAD, "\"A\": {\"bars\": 1, \"lead\": \"_ C5 _ _ . . . .\"}", "\"A\""),
      {"sections.A.lead", "has no note before it"}},
     {"BadStepCount", MUSIC(LEAD, "\"A\": {\"bars\": 1, \"lead\": \"C5*x\"}", "\"A\""), {"bad step count in \"C5*x\""}},
-    {"UnknownPattern", MUSIC(LEAD, "\"A\": {\"bars\": 1, \"lead\": [\"@verse\"]}", "\"A\""),
+    {"UnknownPattern",
+     MUSIC(LEAD, "\"A\": {\"bars\": 1, \"lead\": [\"@verse\"]}", "\"A\""),
      {"sections.A.lead[0]", "unknown pattern \"@verse\""}},
-    {"HitOnPitchedInstrument", MUSIC(LEAD, "\"A\": {\"bars\": 1, \"lead\": \"x _ _ _ x _ _ _\"}", "\"A\""),
+    {"HitOnPitchedInstrument",
+     MUSIC(LEAD, "\"A\": {\"bars\": 1, \"lead\": \"x _ _ _ x _ _ _\"}", "\"A\""),
      {"sections.A.lead", "a hit"}},
-    {"BadChord", R"({"type": "music", "tempo": 100, "chords": {"C": "C4+E4+K4"}, "instruments": {)" DRUM R"(}, "sections": {"A": {"bars": 1, "drum": "x x x x"}}, "order": ["A"]})",
+    {"BadChord",
+     R"({"type": "music", "tempo": 100, "chords": {"C": "C4+E4+K4"}, "instruments": {)" DRUM
+     R"(}, "sections": {"A": {"bars": 1, "drum": "x x x x"}}, "order": ["A"]})",
      {"chords.C", "\"C4+E4+K4\" is not a chord"}},
 };
 
@@ -98,9 +119,10 @@ TEST(RecipeFiles, AMissingFileIsNamedInTheError) {
 TEST(RecipeFiles, CommentsAreAllowed) {
   SoundRecipe recipe;
   std::string error;
-  EXPECT_TRUE(RecipeParser::Parse("// a beep\n{\"type\": \"effect\", /* one layer */ \"layers\": [{\"wave\": \"sine\", "
-                                  "\"note\": \"A4\"}]}",
-                                  "Beep.json", recipe, error))
+  EXPECT_TRUE(
+      RecipeParser::Parse("// a beep\n{\"type\": \"effect\", /* one layer */ \"layers\": [{\"wave\": \"sine\", "
+                          "\"note\": \"A4\"}]}",
+                          "Beep.json", recipe, error))
       << error;
   EXPECT_EQ(recipe.name, "Beep");
   ASSERT_EQ(recipe.layers.size(), 1u);

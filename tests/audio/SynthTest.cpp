@@ -168,7 +168,8 @@ TEST(SoundSynth, SequencedNotesLandOnTheirBeats) {
   ASSERT_EQ(out.frames(), static_cast<size_t>(4 * kRate));
   const auto level = [&](double from, double to, int channel) {
     double sum = 0.0;
-    for (auto f = static_cast<size_t>(from * kRate); f < static_cast<size_t>(to * kRate); ++f) sum += std::fabs(out.At(f, channel));
+    for (auto f = static_cast<size_t>(from * kRate); f < static_cast<size_t>(to * kRate); ++f)
+      sum += std::fabs(out.At(f, channel));
     return sum;
   };
   EXPECT_GT(level(0.0, 0.06, 1), 100.0);

@@ -24,10 +24,8 @@ TEST(DateTime, ParsesGoodTexts) {
   const Case cases[] = {
       {"2024-02-29T23:59:59", 2024, 2, 29, 23, 59, 59},  // leap day
       {"2000-02-29T12:00:00", 2000, 2, 29, 12, 0, 0},    // divisible by 400: leap
-      {"0001-01-01T00:00:00", 1, 1, 1, 0, 0, 0},
-      {"9999-12-31T23:59:59", 9999, 12, 31, 23, 59, 59},
-      {"1969-12-31T23:59:59", 1969, 12, 31, 23, 59, 59},
-      {"2023-04-30T07:08:09", 2023, 4, 30, 7, 8, 9},
+      {"0001-01-01T00:00:00", 1, 1, 1, 0, 0, 0},         {"9999-12-31T23:59:59", 9999, 12, 31, 23, 59, 59},
+      {"1969-12-31T23:59:59", 1969, 12, 31, 23, 59, 59}, {"2023-04-30T07:08:09", 2023, 4, 30, 7, 8, 9},
   };
   for (const Case& c : cases) {
     const std::optional<DateTime> value = DateTime::Parse(c.text);
@@ -45,8 +43,8 @@ TEST(DateTime, ParsesGoodTexts) {
 TEST(DateTime, RejectsMalformedOrImpossibleTexts) {
   const std::string bad[] = {
       "",
-      "2023-02-29T00:00:00",    // not a leap year
-      "1900-02-29T00:00:00",    // century, not a leap year
+      "2023-02-29T00:00:00",  // not a leap year
+      "1900-02-29T00:00:00",  // century, not a leap year
       "2024-02-30T00:00:00",
       "2024-04-31T00:00:00",
       "2024-13-01T00:00:00",
@@ -56,7 +54,7 @@ TEST(DateTime, RejectsMalformedOrImpossibleTexts) {
       "2024-01-01T24:00:00",
       "2024-01-01T23:60:00",
       "2024-01-01T23:59:60",
-      "2024-01-01T00:00:00Z",   // trailing junk
+      "2024-01-01T00:00:00Z",  // trailing junk
       "2024-01-01T00:00:00 ",
       " 2024-01-01T00:00:00",
       "2024-01-01T00:00",
@@ -67,7 +65,7 @@ TEST(DateTime, RejectsMalformedOrImpossibleTexts) {
       "2024-01-01T00:00:0x",
       "2024-01-01T-1:00:00",
       std::string("2024-01-01T00:00:0\0", 19),
-      "1/2/2024 10:00:00 AM",   // a culture-style date text
+      "1/2/2024 10:00:00 AM",  // a culture-style date text
   };
   for (const std::string& text : bad) {
     EXPECT_FALSE(DateTime::Parse(text).has_value()) << "'" << text << "'";
@@ -87,8 +85,8 @@ TEST(DateTime, FormatParseRoundTripOverTheWholeRange) {
     const std::optional<DateTime> back = DateTime::Parse(t.ToString());
     ASSERT_TRUE(back.has_value()) << t.ToString();
     EXPECT_EQ(*back, t) << t.ToString();
-    const std::optional<DateTime> fields =
-        DateTime::FromFields(t.year(), t.month(), t.day(), t.hour(), t.minute(), t.second());
+    const std::optional<DateTime> fields = DateTime::FromFields(t.year(), t.month(), t.day(), t.hour(), t.minute(),
+                                                                t.second());
     ASSERT_TRUE(fields.has_value());
     EXPECT_EQ(*fields, t);
   }

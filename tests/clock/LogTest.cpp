@@ -82,8 +82,8 @@ TEST_F(LogTest, NestedCapturesRestoreTheOuterSink) {
 }
 
 TEST_F(LogTest, FileGetsPrefixedLinesAndKeepsThePreviousRun) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("stickrun-log-" + std::to_string(::getpid()));
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("stickrun-log-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   LogCapture capture;

@@ -67,9 +67,9 @@ TEST(RandomSource, IntRangeExcludesTopAndCoversEveryValue) {
 TEST(RandomSource, IntRangeEdges) {
   RandomSource rng(3);
   for (int i = 0; i < 200; ++i) {
-    EXPECT_EQ(rng.Range(5, 5), 5);    // empty range gives min
-    EXPECT_EQ(rng.Range(5, 3), 5);    // reversed range gives min
-    EXPECT_EQ(rng.Range(-8, -7), -8); // a single value
+    EXPECT_EQ(rng.Range(5, 5), 5);     // empty range gives min
+    EXPECT_EQ(rng.Range(5, 3), 5);     // reversed range gives min
+    EXPECT_EQ(rng.Range(-8, -7), -8);  // a single value
     const int negative = rng.Range(-3, -1);
     EXPECT_TRUE(negative == -3 || negative == -2);
     const int wide = rng.Range(INT_MIN, INT_MAX);  // span of 2^32 - 1 must not overflow

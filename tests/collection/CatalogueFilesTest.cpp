@@ -79,7 +79,8 @@ TEST(CatalogueFiles, OneHeroEntryPerHeroType) {
   for (const SkinCharacter& e : list) seen.insert(e.TypeHero);
   EXPECT_EQ(static_cast<int>(seen.size()), EnumCount<HeroType>());
   // The home carousel walks hero values 0 .. N-1 with N the catalogue length: each must exist.
-  for (int h = 0; h < static_cast<int>(list.size()); ++h) EXPECT_NE(Heroes().Find(static_cast<HeroType>(h)), nullptr) << h;
+  for (int h = 0; h < static_cast<int>(list.size()); ++h)
+    EXPECT_NE(Heroes().Find(static_cast<HeroType>(h)), nullptr) << h;
 }
 
 TEST(CatalogueFiles, EveryFifthLevelUpTo150OffersItsOwnLevelHero) {
@@ -153,7 +154,8 @@ TEST(CatalogueFiles, EveryWeaponOnceAndVisibleInTheShopUnlessOwnedFromTheStart) 
   const auto& list = Weapons().TotalWeapon;
   EXPECT_EQ(static_cast<int>(list.size()), EnumCount<WeaponType>());
   for (const Weapon& w : list) {
-    const bool inATab = w.TypeOpen == UnlockTypes::Coin || w.TypeOpen == UnlockTypes::Ads || w.TypeOpen == UnlockTypes::Level;
+    const bool inATab = w.TypeOpen == UnlockTypes::Coin || w.TypeOpen == UnlockTypes::Ads ||
+                        w.TypeOpen == UnlockTypes::Level;
     EXPECT_TRUE(inATab || w.TypeOpen == UnlockTypes::Premium) << ToString(w.TypeWeapon);
   }
 }

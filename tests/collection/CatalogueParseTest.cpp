@@ -42,29 +42,38 @@ const BadCase kBad[] = {
     {"OtherRootKey", R"({"TotalSkins": [], "Extra": 1})", {"unknown key", "Extra"}},
     {"ListNotAList", R"({"TotalSkins": {}})", {"TotalSkins", "list", "an object"}},
     {"EntryNotObject", HeroFile("7"), {"TotalSkins[1]", "expected an object"}},
-    {"MissingField", HeroFile(R"({"HeroName": "Loki", "TypeOpen": "Coin", "TypeHero": "Loki", "Id": 45})"),
+    {"MissingField",
+     HeroFile(R"({"HeroName": "Loki", "TypeOpen": "Coin", "TypeHero": "Loki", "Id": 45})"),
      {"TotalSkins[1]", "missing field", "Price"}},
     {"UnknownField",
      HeroFile(R"({"HeroName": "Loki", "TypeOpen": "Coin", "TypeHero": "Loki", "Id": 45, "Prise": 5, "Price": 5})"),
      {"TotalSkins[1]", "unknown field", "Prise"}},
-    {"UnknownUnlockName", HeroFile(R"({"HeroName": "Loki", "TypeOpen": "Coins", "TypeHero": "Loki", "Id": 45, "Price": 5})"),
+    {"UnknownUnlockName",
+     HeroFile(R"({"HeroName": "Loki", "TypeOpen": "Coins", "TypeHero": "Loki", "Id": 45, "Price": 5})"),
      {"TotalSkins[1]", "TypeOpen", "\"Coins\"", "Daily_Reward"}},
-    {"WrongCaseHeroName", HeroFile(R"({"HeroName": "Loki", "TypeOpen": "Coin", "TypeHero": "loki", "Id": 45, "Price": 5})"),
+    {"WrongCaseHeroName",
+     HeroFile(R"({"HeroName": "Loki", "TypeOpen": "Coin", "TypeHero": "loki", "Id": 45, "Price": 5})"),
      {"TotalSkins[1]", "TypeHero", "\"loki\""}},
-    {"EnumAsNumber", HeroFile(R"({"HeroName": "Loki", "TypeOpen": 1, "TypeHero": "Loki", "Id": 45, "Price": 5})"),
+    {"EnumAsNumber",
+     HeroFile(R"({"HeroName": "Loki", "TypeOpen": 1, "TypeHero": "Loki", "Id": 45, "Price": 5})"),
      {"TotalSkins[1]", "TypeOpen", "an integer 1"}},
-    {"PriceAsText", HeroFile(R"({"HeroName": "Loki", "TypeOpen": "Coin", "TypeHero": "Loki", "Id": 45, "Price": "5"})"),
+    {"PriceAsText",
+     HeroFile(R"({"HeroName": "Loki", "TypeOpen": "Coin", "TypeHero": "Loki", "Id": 45, "Price": "5"})"),
      {"TotalSkins[1]", "Price", "whole number", "\"5\""}},
-    {"PriceFraction", HeroFile(R"({"HeroName": "Loki", "TypeOpen": "Coin", "TypeHero": "Loki", "Id": 45, "Price": 2.5})"),
+    {"PriceFraction",
+     HeroFile(R"({"HeroName": "Loki", "TypeOpen": "Coin", "TypeHero": "Loki", "Id": 45, "Price": 2.5})"),
      {"TotalSkins[1]", "Price", "whole number"}},
     {"PriceTooBig",
      HeroFile(R"({"HeroName": "Loki", "TypeOpen": "Coin", "TypeHero": "Loki", "Id": 45, "Price": 99999999999})"),
      {"TotalSkins[1]", "Price", "32 bits"}},
-    {"PriceNegative", HeroFile(R"({"HeroName": "Loki", "TypeOpen": "Coin", "TypeHero": "Loki", "Id": 45, "Price": -5})"),
+    {"PriceNegative",
+     HeroFile(R"({"HeroName": "Loki", "TypeOpen": "Coin", "TypeHero": "Loki", "Id": 45, "Price": -5})"),
      {"TotalSkins[1]", "Price", "0 or more"}},
-    {"NameNotText", HeroFile(R"({"HeroName": null, "TypeOpen": "Coin", "TypeHero": "Loki", "Id": 45, "Price": 5})"),
+    {"NameNotText",
+     HeroFile(R"({"HeroName": null, "TypeOpen": "Coin", "TypeHero": "Loki", "Id": 45, "Price": 5})"),
      {"TotalSkins[1]", "HeroName", "null"}},
-    {"HeroTwice", HeroFile(R"({"HeroName": "Thor again", "TypeOpen": "Ads", "TypeHero": "Thor", "Id": 4, "Price": 2})"),
+    {"HeroTwice",
+     HeroFile(R"({"HeroName": "Thor again", "TypeOpen": "Ads", "TypeHero": "Thor", "Id": 4, "Price": 2})"),
      {"TotalSkins[1]", "TypeHero", "Thor", "twice"}},
 };
 
@@ -76,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MalformedHeroCatalogue, ::testing::ValuesIn(kBad
 TEST(CatalogueParse, AWellFormedFileKeepsEntriesInOrder) {
   std::string error;
   auto config = ConfigCharacters::Parse(
-      HeroFile(R"({"HeroName": "Green Lantern", "TypeOpen": "Level", "TypeHero": "Green_Lantern", "Id": 18, "Price": 10})"),
+      HeroFile(
+          R"({"HeroName": "Green Lantern", "TypeOpen": "Level", "TypeHero": "Green_Lantern", "Id": 18, "Price": 10})"),
       "mem", error);
   ASSERT_TRUE(config) << error;
   ASSERT_EQ(config->TotalSkins.size(), 2u);
@@ -91,10 +101,11 @@ TEST(CatalogueParse, AWellFormedFileKeepsEntriesInOrder) {
 
 TEST(CatalogueParse, APetWhoseIdIsNotItsTypeIsRejected) {
   std::string error;
-  EXPECT_FALSE(ConfigPet::Parse(
-                   R"({"TotalPet": [{"PetName": "Tiger", "TypeOpen": "Coin", "TypePet": "Tiger", "Id": 9, "Price": 5}]})",
-                   "pets.json", error)
-                   .has_value());
+  EXPECT_FALSE(
+      ConfigPet::Parse(
+          R"({"TotalPet": [{"PetName": "Tiger", "TypeOpen": "Coin", "TypePet": "Tiger", "Id": 9, "Price": 5}]})",
+          "pets.json", error)
+          .has_value());
   EXPECT_NE(error.find("pets.json: TotalPet[0], field \"Id\""), std::string::npos) << error;
   EXPECT_NE(error.find("10"), std::string::npos) << error;
 }
@@ -106,10 +117,11 @@ TEST(CatalogueParse, WeaponFieldsAreTheirOwn) {
       error);
   ASSERT_TRUE(ok) << error;
   EXPECT_EQ(ok->TotalWeapon[0].TypeWeapon, WeaponType::Wp12);
-  EXPECT_FALSE(ConfigWeapon::Parse(
-                   R"({"TotalWeapon": [{"HeroName": "Axe", "TypeOpen": "Ads", "TypeWeapon": "Wp12", "Id": 12, "Price": 3}]})",
-                   "w", error)
-                   .has_value());
+  EXPECT_FALSE(
+      ConfigWeapon::Parse(
+          R"({"TotalWeapon": [{"HeroName": "Axe", "TypeOpen": "Ads", "TypeWeapon": "Wp12", "Id": 12, "Price": 3}]})",
+          "w", error)
+          .has_value());
   EXPECT_NE(error.find("HeroName"), std::string::npos) << error;
 }
 

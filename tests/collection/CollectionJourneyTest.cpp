@@ -30,7 +30,9 @@ TEST(CollectionJourney, BuysAHeroAndAPetAndPlaysTheNextLevelWithThem) {
   cmd.append(Bin()).append("' --headless --ads auto --data-dir '").append((dir / "data").string());
   cmd.append("' --replay '").append(replay.string()).append("' --dump-state '").append((dir / "dump.json").string());
   cmd.append("' --trace '").append((dir / "trace.jsonl").string());
-  cmd.append("' --trace-every 5 --trace-sections frame,scene,hero,pet 2>'").append((dir / "err.txt").string()).append("'");
+  cmd.append("' --trace-every 5 --trace-sections frame,scene,hero,pet 2>'")
+      .append((dir / "err.txt").string())
+      .append("'");
   const int status = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
 

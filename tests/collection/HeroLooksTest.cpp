@@ -22,8 +22,8 @@ namespace {
 constexpr int kLastHero = 53;
 constexpr int kLastWeapon = 12;
 
-const char* const kAccessorySlots[] = {"back", "gloveB", "suit", "emblem", "hairBack", "helmet",
-                                       "mask", "hair",   "hat",  "gloveF"};
+const char* const kAccessorySlots[] = {"back",   "gloveB", "suit", "emblem", "hairBack",
+                                       "helmet", "mask",   "hair", "hat",    "gloveF"};
 
 const Skin* SkinOf(const std::string& name) { return Hero()->FindSkin(name); }
 
@@ -179,7 +179,8 @@ TEST(HeroLooks, TheDefaultLookHidesEveryAccessory) {
 
 TEST(HeroLooks, EveryHeroIsToldApartByColoursAndFeatures) {
   std::vector<std::pair<std::string, Look>> all;
-  for (int hero = 1; hero <= kLastHero; ++hero) all.emplace_back(kHeroTypeNames[hero], LookOf(*SkinOf(SkinNames::HeroSkin(hero))));
+  for (int hero = 1; hero <= kLastHero; ++hero)
+    all.emplace_back(kHeroTypeNames[hero], LookOf(*SkinOf(SkinNames::HeroSkin(hero))));
   for (int v = 1; v <= SkinNames::kLevelDefaultHeroVariants; ++v) {
     all.emplace_back("default " + std::to_string(v), LookOf(*SkinOf("Skins/" + SkinNames::LevelDefaultHeroSkinId(v))));
   }

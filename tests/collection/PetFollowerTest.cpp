@@ -123,7 +123,7 @@ TEST(PetFollower, NoPetAndAnUnknownPetShowNothingAndBreakNothing) {
 TEST(PetFollower, TheHeroHoldsTheWeaponChosenInTheShop) {
   GameHarness h;
   SaveKeys::HeroSelected().Set(static_cast<int>(HeroType::Iron));  // holds a hammer of its own
-  SaveKeys::WeaponSelected().Set(2);                                 // the axe
+  SaveKeys::WeaponSelected().Set(2);                               // the axe
   PlayLevelZero(h);
   const SkeletonAnimation* skel = Hero()->GetComponentInChildren<SkeletonAnimation>();
   ASSERT_NE(skel, nullptr);

@@ -20,10 +20,10 @@ std::vector<std::string> Without(const std::vector<std::string>& ev, std::initia
 
 struct LifecycleCase {
   const char* name;
-  std::function<void(TestEngine&)> setup;   // before recording
-  std::function<void(TestEngine&)> act;     // recorded
+  std::function<void(TestEngine&)> setup;  // before recording
+  std::function<void(TestEngine&)> act;    // recorded
   std::vector<std::string> expected;
-  bool ignoreFrameCalls = false;            // drop Update/LateUpdate/FixedUpdate from the record
+  bool ignoreFrameCalls = false;  // drop Update/LateUpdate/FixedUpdate from the record
 };
 
 GameObject* MakeProbe(const char* name, GameObject* parent = nullptr) {
@@ -49,10 +49,17 @@ TEST_P(LifecycleTable, CallsInOrder) {
 
 const LifecycleCase kCases[] = {
     {"CreatedLive", nullptr, [](TestEngine&) { MakeProbe("a"); }, {"a:Awake", "a:OnEnable"}},
-    {"FirstFrameStartsBeforeUpdate", [](TestEngine&) { MakeProbe("a"); }, [](TestEngine& t) { t.Frame(); },
+    {"FirstFrameStartsBeforeUpdate",
+     [](TestEngine&) { MakeProbe("a"); },
+     [](TestEngine& t) { t.Frame(); },
      {"a:Start", "a:Update", "a:LateUpdate"}},
     // 1/60 s frames and a 0.02 s step: the second frame holds the first physics step.
-    {"PhysicsStepOnSecondFrame", [](TestEngine& t) { MakeProbe("a"); t.Frame(); }, [](TestEngine& t) { t.Frame(); },
+    {"PhysicsStepOnSecondFrame",
+     [](TestEngine& t) {
+       MakeProbe("a");
+       t.Frame();
+     },
+     [](TestEngine& t) { t.Frame(); },
      {"a:FixedUpdate", "a:Update", "a:LateUpdate"}},
     {"DeactivateParentDisablesChild",
      [](TestEngine& t) {
@@ -60,7 +67,8 @@ const LifecycleCase kCases[] = {
        MakeProbe("c", p);
        t.Frame();
      },
-     [](TestEngine&) { GameObject::Find("/p")->SetActive(false); }, {"p:OnDisable", "c:OnDisable"}},
+     [](TestEngine&) { GameObject::Find("/p")->SetActive(false); },
+     {"p:OnDisable", "c:OnDisable"}},
     {"ReactivateEnablesWithoutSecondAwakeOrStart",
      [](TestEngine& t) {
        GameObject* p = MakeProbe("p");
@@ -73,9 +81,7 @@ const LifecycleCase kCases[] = {
      },
      {"p:OnEnable", "p:FixedUpdate", "p:Update", "p:LateUpdate"}},
     {"AwakeWaitsForActivation",
-     [](TestEngine& t) {
-       t.Load(R"({"objects":[{"name":"s","active":false,"components":[{"type":"Probe"}]}]})");
-     },
+     [](TestEngine& t) { t.Load(R"({"objects":[{"name":"s","active":false,"components":[{"type":"Probe"}]}]})"); },
      [](TestEngine& t) {
        t.Frame();
        GameObject::Find("/s")->SetActive(true);
@@ -91,7 +97,10 @@ const LifecycleCase kCases[] = {
      },
      {"d:Awake", "d:OnEnable", "d:Start", "d:FixedUpdate", "d:Update", "d:LateUpdate"}},
     {"DestroyAtFrameBoundary",
-     [](TestEngine& t) { MakeProbe("x"); t.Frame(); },
+     [](TestEngine& t) {
+       MakeProbe("x");
+       t.Frame();
+     },
      [](TestEngine& t) {
        GameObject::Destroy(GameObject::Find("/x"));
        Probe::Events().push_back("marker");
@@ -109,9 +118,13 @@ const LifecycleCase kCases[] = {
        GameObject::Destroy(GameObject::Find("/p"));
        t.Frame();
      },
-     {"p:OnDisable", "c:OnDisable", "p:OnDestroy", "c:OnDestroy"}, true},
+     {"p:OnDisable", "c:OnDisable", "p:OnDestroy", "c:OnDestroy"},
+     true},
     {"DestroyComponentOnly",
-     [](TestEngine& t) { MakeProbe("x"); t.Frame(); },
+     [](TestEngine& t) {
+       MakeProbe("x");
+       t.Frame();
+     },
      [](TestEngine& t) {
        GameObject* x = GameObject::Find("/x");
        GameObject::Destroy(x->GetComponent<Probe>());
@@ -119,7 +132,8 @@ const LifecycleCase kCases[] = {
        EXPECT_EQ(x->GetComponent<Probe>(), nullptr);
        EXPECT_NE(GameObject::Find("/x"), nullptr);
      },
-     {"x:OnDisable", "x:OnDestroy"}, true},
+     {"x:OnDisable", "x:OnDestroy"},
+     true},
     {"SceneLoadDestroysOldAndKeepsSurvivors",
      [](TestEngine& t) {
        MakeProbe("old");
@@ -176,7 +190,8 @@ TEST(Lifecycle, ComponentCreatedDuringUpdateStartsNextFrame) {
   EXPECT_EQ(Probe::Events(), (std::vector<std::string>{"late:Awake", "late:OnEnable"}));
   Probe::Events().clear();
   t.Frame();
-  EXPECT_EQ(Probe::Events(), (std::vector<std::string>{"late:Start", "late:FixedUpdate", "late:Update", "late:LateUpdate"}));
+  EXPECT_EQ(Probe::Events(),
+            (std::vector<std::string>{"late:Start", "late:FixedUpdate", "late:Update", "late:LateUpdate"}));
 }
 
 TEST(Lifecycle, ReparentKeepsWorldPositionUnlessAsked) {

@@ -24,6 +24,4 @@ void Probe::DeclareFields(FieldVisitor& v) {
   });
 }
 
-void Probe::Log(const char* what) {
-  Events().push_back((label.empty() ? gameObject().name() : label) + ":" + what);
-}
+void Probe::Log(const char* what) { Events().push_back((label.empty() ? gameObject().name() : label) + ":" + what); }

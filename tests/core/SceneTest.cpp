@@ -32,18 +32,26 @@ TEST_P(SceneErrors, FailWithOneClearMessageAndKeepTheCurrentScene) {
 const ErrorCase kErrors[] = {
     {"NotJson", "{\"objects\": [", {"not valid JSON"}},
     {"NoObjects", R"({"things": []})", {"objects"}},
-    {"UnknownType", R"({"objects":[{"name":"A","children":[{"name":"B","components":[{"type":"Nope"}]}]}]})",
+    {"UnknownType",
+     R"({"objects":[{"name":"A","children":[{"name":"B","components":[{"type":"Nope"}]}]}]})",
      {"'/A/B'", "'Nope'", "unknown component type"}},
-    {"UnknownField", R"({"objects":[{"name":"A","components":[{"type":"Probe","cuont":3}]}]})",
+    {"UnknownField",
+     R"({"objects":[{"name":"A","components":[{"type":"Probe","cuont":3}]}]})",
      {"'/A'", "'Probe'", "'cuont'", "unknown field"}},
-    {"MistypedInt", R"({"objects":[{"name":"A","components":[{"type":"Probe","count":"three"}]}]})",
+    {"MistypedInt",
+     R"({"objects":[{"name":"A","components":[{"type":"Probe","count":"three"}]}]})",
      {"'/A'", "'count'", "integer"}},
-    {"MistypedFloat", R"({"objects":[{"name":"A","components":[{"type":"Probe","speed":true}]}]})", {"'speed'", "number"}},
-    {"MistypedListElement", R"({"objects":[{"name":"A","components":[{"type":"Probe","numbers":[1,"x"]}]}]})",
+    {"MistypedFloat",
+     R"({"objects":[{"name":"A","components":[{"type":"Probe","speed":true}]}]})",
+     {"'speed'", "number"}},
+    {"MistypedListElement",
+     R"({"objects":[{"name":"A","components":[{"type":"Probe","numbers":[1,"x"]}]}]})",
      {"'numbers[1]'"}},
-    {"UnresolvedReference", R"({"objects":[{"name":"A","components":[{"type":"Probe","target":"/Nowhere"}]}]})",
+    {"UnresolvedReference",
+     R"({"objects":[{"name":"A","components":[{"type":"Probe","target":"/Nowhere"}]}]})",
      {"'/A'", "'target'", "/Nowhere", "does not resolve"}},
-    {"ReferenceWithoutComponent", R"({"objects":[{"name":"A","components":[{"type":"Probe","other":"/B"}]},{"name":"B"}]})",
+    {"ReferenceWithoutComponent",
+     R"({"objects":[{"name":"A","components":[{"type":"Probe","other":"/B"}]},{"name":"B"}]})",
      {"'other'", "has no Probe"}},
     {"UnknownObjectKey", R"({"objects":[{"name":"A","colour":1}]})", {"'/A'", "'colour'"}},
     {"UnknownLayer", R"({"objects":[{"name":"A","layer":"Lava"}]})", {"'/A'", "'layer'"}},
@@ -175,7 +183,8 @@ TEST(Scene, PrefabReferenceFieldAndBoundOperations) {
 
 TEST(Scene, SetAsLastSiblingMovesAChildToTheEndOfItsParent) {
   TestEngine t(kFixtures);
-  ASSERT_TRUE(t.Load(R"({"objects": [{"name": "Screen", "children": [{"name": "A"}, {"name": "B"}, {"name": "C"}]}]})"));
+  ASSERT_TRUE(
+      t.Load(R"({"objects": [{"name": "Screen", "children": [{"name": "A"}, {"name": "B"}, {"name": "C"}]}]})"));
   GameObject* screen = GameObject::Find("/Screen");
   GameObject::Find("/Screen/A")->SetAsLastSibling();
   GameObject::Find("/Screen/B")->SetAsLastSibling();

@@ -47,7 +47,9 @@ void FuzzPrefab(const std::uint8_t* data, std::size_t size) {
   }
 }
 
-void FuzzPhysics(const std::uint8_t* data, std::size_t size) { PhysicsSettings::FromText(Text(data, size), "fuzz.json"); }
+void FuzzPhysics(const std::uint8_t* data, std::size_t size) {
+  PhysicsSettings::FromText(Text(data, size), "fuzz.json");
+}
 
 void FuzzHeroes(const std::uint8_t* data, std::size_t size) {
   std::string error;
@@ -98,8 +100,8 @@ void FuzzReplay(const std::uint8_t* data, std::size_t size) {
 
 // The settings store opening the given bytes as its file, then reading and writing.
 void FuzzStore(const std::uint8_t* data, std::size_t size) {
-  static const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("stickrun-fuzz-store-" + std::to_string(::getpid()));
+  static const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                           ("stickrun-fuzz-store-" + std::to_string(::getpid()));
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
   std::filesystem::create_directories(dir, ec);

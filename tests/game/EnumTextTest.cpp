@@ -50,7 +50,8 @@ void CheckRoundTrip(const EnumCase<E>& c) {
   EXPECT_EQ(FromNumber<E>(-1), std::nullopt);
   // Unknown names: empty, the number, different case, padded.
   const std::string first = EnumName(static_cast<E>(0));
-  for (const std::string& bad : {std::string(), std::string("0"), first + " ", " " + first, std::string("NoSuchValue")}) {
+  for (const std::string& bad :
+       {std::string(), std::string("0"), first + " ", " " + first, std::string("NoSuchValue")}) {
     EXPECT_EQ(FromString<E>(bad), std::nullopt) << '"' << bad << '"';
   }
   std::string lower = first;
@@ -63,21 +64,39 @@ void CheckRoundTrip(const EnumCase<E>& c) {
 }  // namespace
 
 TEST(EnumText, EveryEnumRoundTripsByNameAndRejectsOtherText) {
-  CheckRoundTrip<State>({12, {{State::Idle, "Idle"}, {State::Finish, "Finish"}, {State::WallJump, "WallJump"},
-                              {State::StandDanger, "StandDanger"}, {State::Coasted, "Coasted"}}});
-  CheckRoundTrip<RewardType>({10, {{RewardType::Unlock_Band, "Unlock_Band"}, {RewardType::X2_Coin, "X2_Coin"},
-                                   {RewardType::Chicken_Jocky, "Chicken_Jocky"}, {RewardType::Get_Prize, "Get_Prize"}}});
-  CheckRoundTrip<UnlockTypes>({8, {{UnlockTypes::Free, "Free"}, {UnlockTypes::Daily_Reward, "Daily_Reward"},
-                                   {UnlockTypes::Level, "Level"}, {UnlockTypes::Premium, "Premium"},
-                                   {UnlockTypes::Other, "Other"}}});
-  CheckRoundTrip<HeroType>({54, {{HeroType::Default, "Default"}, {HeroType::Thor, "Thor"},
-                                 {HeroType::Green_Lantern, "Green_Lantern"}, {HeroType::BatMan, "BatMan"},
-                                 {HeroType::Misfortune, "Misfortune"}}});
-  CheckRoundTrip<WeaponType>({13, {{WeaponType::Default, "Default"}, {WeaponType::Wp1, "Wp1"}, {WeaponType::Wp12, "Wp12"}}});
+  CheckRoundTrip<State>({12,
+                         {{State::Idle, "Idle"},
+                          {State::Finish, "Finish"},
+                          {State::WallJump, "WallJump"},
+                          {State::StandDanger, "StandDanger"},
+                          {State::Coasted, "Coasted"}}});
+  CheckRoundTrip<RewardType>({10,
+                              {{RewardType::Unlock_Band, "Unlock_Band"},
+                               {RewardType::X2_Coin, "X2_Coin"},
+                               {RewardType::Chicken_Jocky, "Chicken_Jocky"},
+                               {RewardType::Get_Prize, "Get_Prize"}}});
+  CheckRoundTrip<UnlockTypes>({8,
+                               {{UnlockTypes::Free, "Free"},
+                                {UnlockTypes::Daily_Reward, "Daily_Reward"},
+                                {UnlockTypes::Level, "Level"},
+                                {UnlockTypes::Premium, "Premium"},
+                                {UnlockTypes::Other, "Other"}}});
+  CheckRoundTrip<HeroType>({54,
+                            {{HeroType::Default, "Default"},
+                             {HeroType::Thor, "Thor"},
+                             {HeroType::Green_Lantern, "Green_Lantern"},
+                             {HeroType::BatMan, "BatMan"},
+                             {HeroType::Misfortune, "Misfortune"}}});
+  CheckRoundTrip<WeaponType>(
+      {13, {{WeaponType::Default, "Default"}, {WeaponType::Wp1, "Wp1"}, {WeaponType::Wp12, "Wp12"}}});
   CheckRoundTrip<PetTypes>({11, {{PetTypes::None, "None"}, {PetTypes::Salmon, "Salmon"}, {PetTypes::Tiger, "Tiger"}}});
-  CheckRoundTrip<SoundType>({23, {{SoundType::Click, "Click"}, {SoundType::TNT, "TNT"},
-                                  {SoundType::Coin_Collect_1, "Coin_Collect_1"}, {SoundType::Enemy_Dead, "Enemy_Dead"}}});
-  CheckRoundTrip<WallType>({7, {{WallType::Ground, "Ground"}, {WallType::Pendulum, "Pendulum"}, {WallType::Dash, "Dash"}}});
+  CheckRoundTrip<SoundType>({23,
+                             {{SoundType::Click, "Click"},
+                              {SoundType::TNT, "TNT"},
+                              {SoundType::Coin_Collect_1, "Coin_Collect_1"},
+                              {SoundType::Enemy_Dead, "Enemy_Dead"}}});
+  CheckRoundTrip<WallType>(
+      {7, {{WallType::Ground, "Ground"}, {WallType::Pendulum, "Pendulum"}, {WallType::Dash, "Dash"}}});
   CheckRoundTrip<Item>({5, {{Item::Coin, "Coin"}, {Item::Diamon, "Diamon"}, {Item::Apple, "Apple"}}});
   CheckRoundTrip<Direction>({3, {{Direction::Vertical, "Vertical"}, {Direction::Circle, "Circle"}}});
   CheckRoundTrip<TAG>({2, {{TAG::None, "None"}, {TAG::Stone, "Stone"}}});
@@ -87,16 +106,18 @@ TEST(EnumText, EveryEnumRoundTripsByNameAndRejectsOtherText) {
 // saved format.
 TEST(EnumText, SavedFormatNamesAreExactlyTheseInValueOrder) {
   const std::vector<std::string> heroes = {
-      "Default", "Iron", "Spider", "Captain", "Thor", "Wanda", "Panther", "Flash", "Superman", "Luffy", "Pubg",
-      "Choper", "Lee", "Goku", "Kelly", "Sakura", "Bunny", "Hulk", "Green_Lantern", "Falcon", "Joker", "Sasuke",
-      "Squid_Man", "SquidSoldier", "IronMask", "Wolverin", "MatrixMan", "Blue_Rainbow", "Red_Rainbow", "Venom",
-      "CraftMan", "Nobita", "Jessi", "Red_Impostor", "Mumy", "Mario", "Shazam", "BatMan", "HellBoy", "Ashe",
-      "Vegeta", "James", "Vegito", "Haley_Quin", "Naruto", "Loki", "Yasuo", "Jinx", "Master_Ji", "Akali", "Lux",
-      "Sona", "LeeSin", "Misfortune"};
-  const std::vector<std::string> weapons = {"Default", "Wp1", "Wp2", "Wp3", "Wp4", "Wp5", "Wp6",
+      "Default",     "Iron",       "Spider",       "Captain",  "Thor",          "Wanda",        "Panther",
+      "Flash",       "Superman",   "Luffy",        "Pubg",     "Choper",        "Lee",          "Goku",
+      "Kelly",       "Sakura",     "Bunny",        "Hulk",     "Green_Lantern", "Falcon",       "Joker",
+      "Sasuke",      "Squid_Man",  "SquidSoldier", "IronMask", "Wolverin",      "MatrixMan",    "Blue_Rainbow",
+      "Red_Rainbow", "Venom",      "CraftMan",     "Nobita",   "Jessi",         "Red_Impostor", "Mumy",
+      "Mario",       "Shazam",     "BatMan",       "HellBoy",  "Ashe",          "Vegeta",       "James",
+      "Vegito",      "Haley_Quin", "Naruto",       "Loki",     "Yasuo",         "Jinx",         "Master_Ji",
+      "Akali",       "Lux",        "Sona",         "LeeSin",   "Misfortune"};
+  const std::vector<std::string> weapons = {"Default", "Wp1", "Wp2", "Wp3",  "Wp4",  "Wp5", "Wp6",
                                             "Wp7",     "Wp8", "Wp9", "Wp10", "Wp11", "Wp12"};
-  const std::vector<std::string> pets = {"None", "Axolotl", "Camel", "Chicken", "Pig", "Salmon",
-                                         "Bee",  "Fox",     "Parrot", "Squid",  "Tiger"};
+  const std::vector<std::string> pets = {"None", "Axolotl", "Camel",  "Chicken", "Pig",  "Salmon",
+                                         "Bee",  "Fox",     "Parrot", "Squid",   "Tiger"};
   auto names = [](auto span) { return std::vector<std::string>(span.begin(), span.end()); };
   EXPECT_EQ(names(EnumNamesOf(HeroType{})), heroes);
   EXPECT_EQ(names(EnumNamesOf(WeaponType{})), weapons);

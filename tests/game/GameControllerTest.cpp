@@ -152,8 +152,8 @@ TEST(GameController, EndOfTheFirstLevelWithTenCoins) {
 TEST(GameController, TheEndOfALevelSavesTheNextLevelAndItsCoinsInOneCommit) {
   // The disk fails right after the first commit of the end of the level (as a kill there would
   // stop it): the saved level and coins must still agree.
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("stickrun-endlevel-" + std::to_string(::getpid()));
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("stickrun-endlevel-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   FaultyVfs::Install();
   FaultyVfs::Reset();
@@ -267,8 +267,8 @@ TEST(GameController, ASavedBalanceThatIsNegativeOrNotANumberReadsSanely) {
 }
 
 TEST(GameController, X5BonusValues) {
-  const std::pair<int, int> cases[] = {{1, 55}, {3, 60}, {10, 80}, {20, 240}, {30, 1235}, {109, 0}, {110, 2147483647},
-                                       {500, 2147483647}};
+  const std::pair<int, int> cases[] = {{1, 55},    {3, 60},  {10, 80},          {20, 240},
+                                       {30, 1235}, {109, 0}, {110, 2147483647}, {500, 2147483647}};
   for (auto [level, bonus] : cases) {
     if (bonus == 0) {
       EXPECT_LT(GameController::X5Bonus(level), 2147483647) << level;

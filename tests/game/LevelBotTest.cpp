@@ -115,7 +115,8 @@ TEST_P(EveryLevel, IsFinishable) {
     ++frames;
     if (std::getenv("BOT_TRACE") && frames % 10 == 0) {
       auto p = Hero()->transform().position();
-      std::printf("f%d x=%.2f y=%.2f state=%d fails=%d\n", frames, p.x, p.y, (int)Hero()->MyState(), Hero()->failCount());
+      std::printf("f%d x=%.2f y=%.2f state=%d fails=%d\n", frames, p.x, p.y, (int)Hero()->MyState(),
+                  Hero()->failCount());
     }
   }
   ASSERT_NE(Hero(), nullptr);
@@ -123,7 +124,8 @@ TEST_P(EveryLevel, IsFinishable) {
   EXPECT_EQ(Hero()->failCount(), 0) << "level " << GetParam() + 1;
   // Timed traps may catch a runner who does not wait for them, but not again and again.
   EXPECT_LE(trapDeaths, 2) << "level " << GetParam() + 1;
-  if (std::getenv("BOT_TRACE")) std::printf("level %d: %d frames, %d trap deaths\n", GetParam() + 1, frames, trapDeaths);
+  if (std::getenv("BOT_TRACE"))
+    std::printf("level %d: %d frames, %d trap deaths\n", GetParam() + 1, frames, trapDeaths);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, ::testing::Range(0, 47));

@@ -83,9 +83,9 @@ TEST(LevelMapImage, SizeFollowsTheLevelAndIsCappedInWidth) {
     Vector2 expected;
   };
   const Case cases[] = {
-      {{0, 0, 98, 18}, 10, 6000, {1000, 200}},    // margin 1 on each side
-      {{0, 0, 998, 18}, 10, 5000, {5000, 100}},   // too wide: the scale drops to 5 px a unit
-      {{0, 0, 98, 0}, 1, 6000, {100, 64}},        // flat: at least 64 high
+      {{0, 0, 98, 18}, 10, 6000, {1000, 200}},   // margin 1 on each side
+      {{0, 0, 998, 18}, 10, 5000, {5000, 100}},  // too wide: the scale drops to 5 px a unit
+      {{0, 0, 98, 0}, 1, 6000, {100, 64}},       // flat: at least 64 high
   };
   for (const auto& c : cases) {
     const Vector2 size = LevelMap::ImageSize(c.bounds, 1.0f, c.ppu, c.maxWidth);

@@ -40,9 +40,7 @@ TEST(LevelPlay, TheFirstLevelCanBeFinishedAndTheNextOneLoads) {
     TutotialController* tutorial = TutotialController::Instance();
     if (tutorial && tutorial->lesson() != TutotialController::Lesson::None && frames - lastLesson > 30) {
       switch (tutorial->lesson()) {
-        case TutotialController::Lesson::Move:
-          tutorial->OnDoneMove();
-          break;
+        case TutotialController::Lesson::Move: tutorial->OnDoneMove(); break;
         case TutotialController::Lesson::Jump:
           gc->OnClickJump();
           tutorial->OnDoneJump();
@@ -52,8 +50,7 @@ TEST(LevelPlay, TheFirstLevelCanBeFinishedAndTheNextOneLoads) {
           gc->OnClickAttack();
           tutorial->OnDoneAtk();
           break;
-        case TutotialController::Lesson::None:
-          break;
+        case TutotialController::Lesson::None: break;
       }
       lastLesson = frames;
       ++lessons;

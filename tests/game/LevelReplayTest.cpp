@@ -18,8 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 struct ReplayCase {
-  int level;                        // the scene index
-  std::set<std::string> mustSee;    // hero states the run passes through
+  int level;                      // the scene index
+  std::set<std::string> mustSee;  // hero states the run passes through
   bool respawnsAtCheckPoint = false;
 };
 
@@ -78,7 +78,8 @@ TEST_P(LevelReplay, ReachesTheFinishDoor) {
     if (t["hero"].is_null() || t["scene"] != std::to_string(c.level)) continue;
     seen.insert(t["hero"]["state"].get<std::string>());
     // The level's check point stands at x = 27; a respawn puts the hero there at once.
-    if (std::abs(t["hero"]["position"][0].get<float>() - 27.0f) < 0.01f && t["hero"]["state"] == "Jump") atCheckPoint = true;
+    if (std::abs(t["hero"]["position"][0].get<float>() - 27.0f) < 0.01f && t["hero"]["state"] == "Jump")
+      atCheckPoint = true;
   }
   for (const std::string& state : c.mustSee) {
     EXPECT_TRUE(seen.count(state)) << "never " << state;
@@ -89,14 +90,13 @@ TEST_P(LevelReplay, ReachesTheFinishDoor) {
   fs::remove_all(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, LevelReplay,
-    ::testing::Values(ReplayCase{0, {"Move", "Jump", "WallJump"}},  // gaps and a step climbed over
-                      ReplayCase{1, {"WallJump"}},                  // ledges and the climbing wall
-                      ReplayCase{2, {"WallJump"}},                  // monkey bars and the pendulum
-                      ReplayCase{3, {"Jump"}, true},                // spring, spikes, the check point
-                      ReplayCase{4, {"Coasted"}}),                  // the coaster
-    [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+INSTANTIATE_TEST_SUITE_P(Levels, LevelReplay,
+                         ::testing::Values(ReplayCase{0, {"Move", "Jump", "WallJump"}},  // gaps and a step climbed over
+                                           ReplayCase{1, {"WallJump"}},                  // ledges and the climbing wall
+                                           ReplayCase{2, {"WallJump"}},                  // monkey bars and the pendulum
+                                           ReplayCase{3, {"Jump"}, true},  // spring, spikes, the check point
+                                           ReplayCase{4, {"Coasted"}}),    // the coaster
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 // The five replays in one session from a fresh install, each level left by the end panel's NEXT
 // button: every level is finished, its coins are paid onto the balance, and the next level is

@@ -63,8 +63,8 @@ TEST(RewardedAds, TheX5BonusPaysOnlyWhenEarnedThenLoadsTheNextLevel) {
 TEST(RewardedAds, AnX5AdClosedEarlyOrNotFilledLeavesThePanelAsItWas) {
   for (const bool fills : {true, false}) {
     SCOPED_TRACE(fills ? "closed early" : "no fill");
-    ScriptedAdNetwork::LoadOutcome load =
-        fills ? ScriptedAdNetwork::LoadOutcome::Fill : ScriptedAdNetwork::LoadOutcome::NoFill;
+    ScriptedAdNetwork::LoadOutcome load = fills ? ScriptedAdNetwork::LoadOutcome::Fill
+                                                : ScriptedAdNetwork::LoadOutcome::NoFill;
     AdsGame g(0);
     g.network.SetDefaultShow(AdFormat::Rewarded, Show::ClosedEarly);
     if (!fills) {

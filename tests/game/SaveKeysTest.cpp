@@ -127,8 +127,8 @@ TEST_F(SaveKeysTest, WrittenDatesReadBackExactly) {
 }
 
 TEST_F(SaveKeysTest, UnparsableDateTextReadsAsNoDateAndIsLoggedOnce) {
-  const char* bad[] = {"6/1/2024 3:00:00 PM", "01.06.2024 15:00:00", "2024-02-30T00:00:00", "2024-06-01",
-                       "2024-06-01T15:00:00Z", "garbage"};
+  const char* bad[] = {"6/1/2024 3:00:00 PM", "01.06.2024 15:00:00",  "2024-02-30T00:00:00",
+                       "2024-06-01",          "2024-06-01T15:00:00Z", "garbage"};
   LogCapture capture;
   for (const char* text : bad) {
     PlayerPrefs::SetString("ngay-choi-game", text);

@@ -12,9 +12,9 @@ TEST(Vocabulary, TagsAreExactAndCaseSensitive) {
   EXPECT_EQ(Tags::All().size(), 17u);
   std::set<std::string> unique(Tags::All().begin(), Tags::All().end());
   EXPECT_EQ(unique.size(), 17u);
-  for (const char* tag : {"Player", "Ground", "Item", "Finish", "Floor", "Trap", "Arrow", "CheckPoint", "TrySkin",
-                          "PushGround", "ThrowGround", "TNT", "Dash", "JumpBox", "Gate", "FadeSwitch", "ClimbWall",
-                          "Untagged"}) {
+  for (const char* tag :
+       {"Player", "Ground", "Item", "Finish", "Floor", "Trap", "Arrow", "CheckPoint", "TrySkin", "PushGround",
+        "ThrowGround", "TNT", "Dash", "JumpBox", "Gate", "FadeSwitch", "ClimbWall", "Untagged"}) {
     EXPECT_TRUE(Tags::IsKnown(tag)) << tag;
   }
   for (const char* tag : {"player", "Traps", "TrapBox", "Tnt", "", "Ground "}) EXPECT_FALSE(Tags::IsKnown(tag)) << tag;
@@ -28,13 +28,20 @@ TEST(Vocabulary, KeywordsMatchCaseSensitiveSubstrings) {
     bool match;
   };
   const Case cases[] = {
-      {"Coin (12)", Keywords::kCoin, true},      {"coin", Keywords::kCoin, false},
-      {"Ground ice 2", Keywords::kIce, true},    {"Ice Block", Keywords::kIce, false},
-      {"Finish lose", Keywords::kLose, true},    {"Finish Lose", Keywords::kLose, false},
-      {"Big pendulum", Keywords::kPendulum, true}, {"Pendulum", Keywords::kPendulum, false},
-      {"ImprisionDoor", Keywords::kImprision, true}, {"Container_3", Keywords::kContainer, true},
-      {"moving platform", Keywords::kPlatform, true}, {"Platform", Keywords::kPlatform, false},
-      {"", Keywords::kCoin, false},             {"anything", "", false},
+      {"Coin (12)", Keywords::kCoin, true},
+      {"coin", Keywords::kCoin, false},
+      {"Ground ice 2", Keywords::kIce, true},
+      {"Ice Block", Keywords::kIce, false},
+      {"Finish lose", Keywords::kLose, true},
+      {"Finish Lose", Keywords::kLose, false},
+      {"Big pendulum", Keywords::kPendulum, true},
+      {"Pendulum", Keywords::kPendulum, false},
+      {"ImprisionDoor", Keywords::kImprision, true},
+      {"Container_3", Keywords::kContainer, true},
+      {"moving platform", Keywords::kPlatform, true},
+      {"Platform", Keywords::kPlatform, false},
+      {"", Keywords::kCoin, false},
+      {"anything", "", false},
   };
   for (const Case& c : cases) EXPECT_EQ(Keywords::In(c.name, c.keyword), c.match) << c.name << " / " << c.keyword;
 }

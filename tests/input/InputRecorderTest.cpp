@@ -22,19 +22,53 @@ constexpr int kFrames = 40;
 void LiveFrame(Input& in, int f) {
   switch (f) {
     case 1: in.OnKey(KeyCode::RightArrow, true); break;
-    case 3: in.OnKey(KeyCode::Space, true); in.OnKey(KeyCode::Space, true); break;
-    case 4: in.OnKey(KeyCode::Space, false); in.OnKey(KeyCode::W, true); in.OnKey(KeyCode::W, false); break;
-    case 6: in.OnTouch(0, TouchPhase::Began, {100.5f, 200.25f}); in.OnTouch(0, TouchPhase::Ended, {101, 201}); break;
+    case 3:
+      in.OnKey(KeyCode::Space, true);
+      in.OnKey(KeyCode::Space, true);
+      break;
+    case 4:
+      in.OnKey(KeyCode::Space, false);
+      in.OnKey(KeyCode::W, true);
+      in.OnKey(KeyCode::W, false);
+      break;
+    case 6:
+      in.OnTouch(0, TouchPhase::Began, {100.5f, 200.25f});
+      in.OnTouch(0, TouchPhase::Ended, {101, 201});
+      break;
     case 7: in.OnTouch(0, TouchPhase::Began, {300, 300}); break;  // waits for the old touch 0 to leave
-    case 9: in.OnTouch(0, TouchPhase::Moved, {310.125f, 305}); in.OnTouch(1, TouchPhase::Began, {5, 5}); break;
-    case 11: in.OnTouch(0, TouchPhase::Ended, {312, 306}); in.OnTouch(1, TouchPhase::Canceled, {5, 5}); break;
+    case 9:
+      in.OnTouch(0, TouchPhase::Moved, {310.125f, 305});
+      in.OnTouch(1, TouchPhase::Began, {5, 5});
+      break;
+    case 11:
+      in.OnTouch(0, TouchPhase::Ended, {312, 306});
+      in.OnTouch(1, TouchPhase::Canceled, {5, 5});
+      break;
     case 13: in.OnMouseButton(0, true, {40, 50}); break;
-    case 14: in.OnMouseMove({45, 52}); in.OnMouseMove({47.5f, 53}); break;
-    case 15: in.OnMouseButton(0, false, {47.5f, 53}); in.OnMouseButton(1, true, {47.5f, 53}); break;
-    case 17: in.OnGamepadButton(GamepadButton::South, true); in.OnGamepadAxis(GamepadAxis::LeftX, -0.8f); break;
-    case 18: in.OnKey(KeyCode::RightArrow, false); in.OnGamepadButton(GamepadButton::South, false); break;
-    case 20: in.OnAxis("Horizontal", 0.3f); in.OnGamepadAxis(GamepadAxis::LeftTrigger, 0.5f); break;
-    case 22: in.OnKey(KeyCode::LeftArrow, true); in.OnTouch(2, TouchPhase::Began, {9, 9}); break;
+    case 14:
+      in.OnMouseMove({45, 52});
+      in.OnMouseMove({47.5f, 53});
+      break;
+    case 15:
+      in.OnMouseButton(0, false, {47.5f, 53});
+      in.OnMouseButton(1, true, {47.5f, 53});
+      break;
+    case 17:
+      in.OnGamepadButton(GamepadButton::South, true);
+      in.OnGamepadAxis(GamepadAxis::LeftX, -0.8f);
+      break;
+    case 18:
+      in.OnKey(KeyCode::RightArrow, false);
+      in.OnGamepadButton(GamepadButton::South, false);
+      break;
+    case 20:
+      in.OnAxis("Horizontal", 0.3f);
+      in.OnGamepadAxis(GamepadAxis::LeftTrigger, 0.5f);
+      break;
+    case 22:
+      in.OnKey(KeyCode::LeftArrow, true);
+      in.OnTouch(2, TouchPhase::Began, {9, 9});
+      break;
     case 25: in.ReleaseAll(); break;
     case 30: in.OnKey(KeyCode::Escape, true); break;
     default: break;

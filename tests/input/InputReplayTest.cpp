@@ -82,19 +82,18 @@ TEST_P(ReplayBadLine, NamesTheLineAndKeepsTheOthers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ReplayBadLine,
-    ::testing::Values(BadLine{"key down Space", "expected a frame number"}, BadLine{"-3 key down A", "frame number"},
-                      BadLine{"12", "missing a command"}, BadLine{"12 jump", "unknown command 'jump'"},
-                      BadLine{"12 key down Spase", "unknown key 'Spase'"},
-                      BadLine{"12 key sideways A", "expected 'down' or 'up'"}, BadLine{"12 key down", "missing key"},
-                      BadLine{"12 key down A B", "unexpected 'B'"}, BadLine{"12 mouse down 9 1 1", "bad mouse button"},
-                      BadLine{"12 mouse down 0 1", "missing y"}, BadLine{"12 mouse drag 1 1", "after 'mouse'"},
-                      BadLine{"12 touch down x 1 1", "bad touch id 'x'"}, BadLine{"12 touch slide 0", "after 'touch'"},
-                      BadLine{"12 touch down 0 1 nan", "bad y 'nan'"}, BadLine{"12 pad down Z", "unknown gamepad button"},
-                      BadLine{"12 pad axis LeftX 2", "bad axis value '2'"},
-                      BadLine{"12 pad axis LeftTrigger -1", "bad axis value"},
-                      BadLine{"12 pad axis Twist 1", "unknown gamepad axis"},
-                      BadLine{"12 axis Horizontal", "missing axis value"}, BadLine{"12 click", "missing the object path"},
-                      BadLine{"screen 1080", "missing screen height"}, BadLine{"end x", "bad frame count"}));
+    ::testing::Values(
+        BadLine{"key down Space", "expected a frame number"}, BadLine{"-3 key down A", "frame number"},
+        BadLine{"12", "missing a command"}, BadLine{"12 jump", "unknown command 'jump'"},
+        BadLine{"12 key down Spase", "unknown key 'Spase'"}, BadLine{"12 key sideways A", "expected 'down' or 'up'"},
+        BadLine{"12 key down", "missing key"}, BadLine{"12 key down A B", "unexpected 'B'"},
+        BadLine{"12 mouse down 9 1 1", "bad mouse button"}, BadLine{"12 mouse down 0 1", "missing y"},
+        BadLine{"12 mouse drag 1 1", "after 'mouse'"}, BadLine{"12 touch down x 1 1", "bad touch id 'x'"},
+        BadLine{"12 touch slide 0", "after 'touch'"}, BadLine{"12 touch down 0 1 nan", "bad y 'nan'"},
+        BadLine{"12 pad down Z", "unknown gamepad button"}, BadLine{"12 pad axis LeftX 2", "bad axis value '2'"},
+        BadLine{"12 pad axis LeftTrigger -1", "bad axis value"}, BadLine{"12 pad axis Twist 1", "unknown gamepad axis"},
+        BadLine{"12 axis Horizontal", "missing axis value"}, BadLine{"12 click", "missing the object path"},
+        BadLine{"screen 1080", "missing screen height"}, BadLine{"end x", "bad frame count"}));
 
 TEST(InputReplay, RelativeFramesCountFromThePreviousEventLine) {
   InputReplay r;
@@ -106,8 +105,7 @@ TEST(InputReplay, RelativeFramesCountFromThePreviousEventLine) {
 TEST(InputReplay, EventsOfAFrameKeepFileOrderAcrossUnorderedLines) {
   InputReplay r;
   ASSERT_TRUE(r.Parse("50 key down B\n10 key down A\n50 key up C\n10 key up A\n"));
-  EXPECT_EQ(Lines(r),
-            (std::vector<std::string>{"10 key down A", "10 key up A", "50 key down B", "50 key up C"}));
+  EXPECT_EQ(Lines(r), (std::vector<std::string>{"10 key down A", "10 key up A", "50 key down B", "50 key up C"}));
 }
 
 TEST(InputReplay, ScreenAndEndLines) {
@@ -220,7 +218,8 @@ TEST(InputReplay, FormattedEventsParseBackExactly) {
       InputEvent::MakeClick("/Canvas/Panel Two/OK"),
   };
   std::string text;
-  for (size_t i = 0; i < events.size(); ++i) text += std::to_string(i) + " " + InputReplay::FormatEvent(events[i]) + "\n";
+  for (size_t i = 0; i < events.size(); ++i)
+    text += std::to_string(i) + " " + InputReplay::FormatEvent(events[i]) + "\n";
   InputReplay r;
   ASSERT_TRUE(r.Parse(text)) << r.errors()[0];
   ASSERT_EQ(r.entries().size(), events.size());
@@ -253,4 +252,3 @@ TEST(InputReplay, TheDocumentedExampleParses) {
 }
 
 }  // namespace
-

@@ -24,8 +24,8 @@ inline std::string InputSnapshot(const Input& in) {
   s << "at(" << in.pointerPosition().x << ',' << in.pointerPosition().y << ") ";
   for (int i = 0; i < in.activeTouchCount(); ++i) {
     Touch t = in.TouchAt(i);
-    s << "touch" << t.fingerId << ':' << TouchPhaseName(t.phase) << '(' << t.position.x << ',' << t.position.y
-      << " d" << t.deltaPosition.x << ',' << t.deltaPosition.y << ") ";
+    s << "touch" << t.fingerId << ':' << TouchPhaseName(t.phase) << '(' << t.position.x << ',' << t.position.y << " d"
+      << t.deltaPosition.x << ',' << t.deltaPosition.y << ") ";
   }
   for (int b = 0; b < static_cast<int>(GamepadButton::Count); ++b) {
     auto pb = static_cast<GamepadButton>(b);

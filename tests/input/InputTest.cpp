@@ -51,9 +51,9 @@ TEST(Input, ListenerHearsOnlyChanges) {
   in.SetListener([&](const InputEvent& e) { heard.push_back(e); });
   in.BeginFrame(kDt);
   in.OnKey(KeyCode::A, true);
-  in.OnKey(KeyCode::A, true);   // repeat
-  in.OnKey(KeyCode::B, false);  // never pressed
-  in.OnTouch(3, TouchPhase::Moved, {1, 1});  // unknown touch
+  in.OnKey(KeyCode::A, true);                  // repeat
+  in.OnKey(KeyCode::B, false);                 // never pressed
+  in.OnTouch(3, TouchPhase::Moved, {1, 1});    // unknown touch
   in.OnGamepadAxis(GamepadAxis::LeftX, 0.0f);  // no change
   in.OnMouseMove({5, 5});
   in.OnMouseMove({5, 5});

@@ -74,10 +74,18 @@ TEST(SdlInput, KeyTranslationTable) {
     KeyCode key;
   };
   const Case cases[] = {
-      {SDLK_a, KeyCode::A},           {SDLK_z, KeyCode::Z},         {SDLK_0, KeyCode::Alpha0},
-      {SDLK_9, KeyCode::Alpha9},      {SDLK_F1, KeyCode::F1},       {SDLK_F12, KeyCode::F12},
-      {SDLK_LEFT, KeyCode::LeftArrow}, {SDLK_RETURN, KeyCode::Return}, {SDLK_ESCAPE, KeyCode::Escape},
-      {SDLK_KP_0, KeyCode::Keypad0},  {SDLK_KP_9, KeyCode::Keypad9}, {SDLK_AC_BACK, KeyCode::Escape},
+      {SDLK_a, KeyCode::A},
+      {SDLK_z, KeyCode::Z},
+      {SDLK_0, KeyCode::Alpha0},
+      {SDLK_9, KeyCode::Alpha9},
+      {SDLK_F1, KeyCode::F1},
+      {SDLK_F12, KeyCode::F12},
+      {SDLK_LEFT, KeyCode::LeftArrow},
+      {SDLK_RETURN, KeyCode::Return},
+      {SDLK_ESCAPE, KeyCode::Escape},
+      {SDLK_KP_0, KeyCode::Keypad0},
+      {SDLK_KP_9, KeyCode::Keypad9},
+      {SDLK_AC_BACK, KeyCode::Escape},
       {SDLK_CAPSLOCK, KeyCode::None},
   };
   for (const Case& c : cases) EXPECT_EQ(SdlInput::TranslateKey(c.sym), c.key) << SDL_GetKeyName(c.sym);
@@ -233,7 +241,7 @@ TEST_F(SdlVirtualPad, ButtonsSticksAndRemoval) {
   {
     SdlInput sdl(in);
     in.BeginFrame();
-    sdl.PollEvents();  // the "added" notice of the pad present at start
+    sdl.PollEvents();                     // the "added" notice of the pad present at start
     EXPECT_EQ(sdl.OpenControllers(), 1);  // and opening it again is harmless
     ASSERT_TRUE(in.gamepadConnected());
 

@@ -39,16 +39,14 @@ Bottom to top.
 
 TEST(IncludeLayers, ReadsTheNumberedLinesOfTheLayersSectionOnly) {
   const IncludeLayers::Layers layers = IncludeLayers::Parse(kDoc);
-  const IncludeLayers::Layers expected{{"src/platform/**"},
-                                       {"src/vocab"},
-                                       {"src/world/base"},
-                                       {"src/world/platforms", "src/world/traps"},
-                                       {"src/game"}};
+  const IncludeLayers::Layers expected{
+      {"src/platform/**"}, {"src/vocab"}, {"src/world/base"}, {"src/world/platforms", "src/world/traps"}, {"src/game"}};
   EXPECT_EQ(layers, expected);
 }
 
 TEST(IncludeLayers, ReadsQuotedIncludesOnly) {
-  const std::string text = "#include <vector>\n#include \"core/Engine.h\"\n  #  include \"a/b.h\"\n// #include \"c.h\"\n";
+  const std::string text =
+      "#include <vector>\n#include \"core/Engine.h\"\n  #  include \"a/b.h\"\n// #include \"c.h\"\n";
   EXPECT_EQ(IncludeLayers::QuotedIncludes(text), (std::vector<std::string>{"core/Engine.h", "a/b.h"}));
 }
 
@@ -62,11 +60,11 @@ struct RuleCase {
 class IncludeRule : public ::testing::TestWithParam<RuleCase> {};
 
 TEST_P(IncludeRule, FollowsTheLayers) {
-  const std::set<std::string> files{"src/platform/core/Engine.h",     "src/platform/core/Log.h",
-                                    "src/platform/physics/Body.h",    "src/vocab/State.h",
-                                    "src/world/base/IAttack.h",       "src/world/platforms/Spring.h",
-                                    "src/world/traps/Saw.h",          "src/game/GameController.h",
-                                    "src/vocab/Const.h",         "src/stray/Thing.h"};
+  const std::set<std::string> files{"src/platform/core/Engine.h",  "src/platform/core/Log.h",
+                                    "src/platform/physics/Body.h", "src/vocab/State.h",
+                                    "src/world/base/IAttack.h",    "src/world/platforms/Spring.h",
+                                    "src/world/traps/Saw.h",       "src/game/GameController.h",
+                                    "src/vocab/Const.h",           "src/stray/Thing.h"};
   const RuleCase c = GetParam();
   const std::vector<Source> sources{{c.source, {c.include}}};
   const auto violations = IncludeLayers::Check(IncludeLayers::Parse(kDoc), sources,
@@ -111,9 +109,8 @@ TEST(IncludeLayers, EveryIncludeOfTheSourcesFollowsTheDocumentedLayers) {
     sources.push_back({fs::relative(p, root).generic_string(), IncludeLayers::QuotedIncludes(ReadFile(p))});
   }
   ASSERT_GT(sources.size(), 100u);
-  const auto violations = IncludeLayers::Check(layers, sources, [&](const std::string& path) {
-    return fs::is_regular_file(root / path);
-  });
+  const auto violations = IncludeLayers::Check(
+      layers, sources, [&](const std::string& path) { return fs::is_regular_file(root / path); });
   for (const auto& v : violations) {
     ADD_FAILURE() << v.source << (v.include.empty() ? "" : " includes \"" + v.include + "\"") << ": " << v.reason;
   }

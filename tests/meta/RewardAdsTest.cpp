@@ -57,7 +57,8 @@ TEST_F(RewardAdsTest, APaidSpinUnlocksWhenItsAdEndsUnearned) {
   ASSERT_TRUE(h.Click(kP + "BtnSpin"));
   h.Frames(30);
   EXPECT_TRUE(Roulette()->IsSpinning());
-  ASSERT_TRUE(RunUntil(h, [this] { return !Roulette()->IsSpinning(); }, 30.0f));
+  ASSERT_TRUE(RunUntil(
+      h, [this] { return !Roulette()->IsSpinning(); }, 30.0f));
   EXPECT_NE(Roulette()->WheelAngle(), 0.0f);
 }
 

@@ -25,7 +25,8 @@ Rigidbody2D* Wheel() {
 }
 
 bool SpinOver(GameHarness& h) {
-  return RunUntil(h, [] { return !Roulette()->IsSpinning(); }, 30.0f);
+  return RunUntil(
+      h, [] { return !Roulette()->IsSpinning(); }, 30.0f);
 }
 
 // Presses spin (the ads earn at once) and stops the wheel at `angle` once it turns.
@@ -135,17 +136,17 @@ TEST(Roulette, ReopeningThePanelUnlocksTheWheel) {
 
 struct SectorCase {
   float angle;
-  int coins;     // 0: a hero or pet sector
+  int coins;  // 0: a hero or pet sector
   bool pet;
 };
 
 // Each sector pays what the table says, at its middle and at its edges.
 TEST(Roulette, EachSectorPaysItsReward) {
   const SectorCase cases[] = {
-      {0.0f, 100, false},   {10.0f, 100, false},  {21.9f, 100, false},  {22.1f, 0, true},    {45.0f, 0, true},
-      {66.9f, 0, true},     {67.1f, 300, false},  {90.0f, 300, false},  {112.1f, 0, false},  {135.0f, 0, false},
-      {180.0f, 250, false}, {201.9f, 250, false}, {225.0f, 0, true},    {247.1f, 200, false}, {270.0f, 200, false},
-      {292.9f, 200, false}, {293.1f, 0, false},   {315.0f, 0, false},   {336.9f, 0, false},  {337.1f, 100, false},
+      {0.0f, 100, false},   {10.0f, 100, false},  {21.9f, 100, false}, {22.1f, 0, true},     {45.0f, 0, true},
+      {66.9f, 0, true},     {67.1f, 300, false},  {90.0f, 300, false}, {112.1f, 0, false},   {135.0f, 0, false},
+      {180.0f, 250, false}, {201.9f, 250, false}, {225.0f, 0, true},   {247.1f, 200, false}, {270.0f, 200, false},
+      {292.9f, 200, false}, {293.1f, 0, false},   {315.0f, 0, false},  {336.9f, 0, false},   {337.1f, 100, false},
       {350.0f, 100, false}, {150.0f, 0, false},   {240.0f, 0, true},
   };
   GameHarness h;
@@ -176,8 +177,8 @@ TEST(Roulette, EachSectorPaysItsReward) {
   }
   // Heroes in their order, then Default; pets in theirs, then the bee again (by number).
   EXPECT_EQ(heroes, 6);
-  for (HeroType hero : {HeroType::Spider, HeroType::Iron, HeroType::Sakura, HeroType::Goku, HeroType::Luffy,
-                        HeroType::Default}) {
+  for (HeroType hero :
+       {HeroType::Spider, HeroType::Iron, HeroType::Sakura, HeroType::Goku, HeroType::Luffy, HeroType::Default}) {
     EXPECT_EQ(SaveKeys::HeroOpened(hero).Get(), 1) << static_cast<int>(hero);
   }
   EXPECT_EQ(SaveKeys::HeroSelected().Get(), 0);  // won, not selected

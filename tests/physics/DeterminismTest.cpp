@@ -46,7 +46,8 @@ std::vector<float> RunPile(int frames) {
   std::vector<Rigidbody2D*> bodies;
   for (int i = 0; i < 40; ++i) {
     GameObject* g = GameObject::Create("Piece" + std::to_string(i));
-    g->transform().SetPosition({-9.0f + 0.45f * static_cast<float>(i % 20), 6.0f + 0.9f * static_cast<float>(i / 20), 0});
+    g->transform().SetPosition(
+        {-9.0f + 0.45f * static_cast<float>(i % 20), 6.0f + 0.9f * static_cast<float>(i / 20), 0});
     g->transform().SetEulerAngles({0, 0, static_cast<float>(i * 17)});
     auto* rb = g->AddComponent<Rigidbody2D>();
     if (i % 3 == 0) {

@@ -32,18 +32,17 @@ TEST_P(ForceModeTable, ForceActsForOneStepImpulseAtOnce) {
   EXPECT_NEAR(rb->velocity().y, c.velocityAfterStep.y, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, ForceModeTable,
-    ::testing::Values(
-        // Force: dv = F * 0.02 / m, only once the step runs.
-        ForceCase{"force mass 1", ForceMode2D::Force, 1.0f, {0, 600}, {0, 0}, {0, 12}},
-        ForceCase{"force mass 2", ForceMode2D::Force, 2.0f, {0, 600}, {0, 0}, {0, 6}},
-        ForceCase{"force diagonal", ForceMode2D::Force, 1.0f, {720, 720}, {0, 0}, {14.4f, 14.4f}},
-        // Impulse: dv = J / m at once.
-        ForceCase{"impulse mass 1", ForceMode2D::Impulse, 1.0f, {0, 6}, {0, 6}, {0, 6}},
-        ForceCase{"impulse mass 2", ForceMode2D::Impulse, 2.0f, {0, 6}, {0, 3}, {0, 3}},
-        ForceCase{"impulse sideways", ForceMode2D::Impulse, 2.0f, {-4, 0}, {-2, 0}, {-2, 0}}),
-    [](const auto& info) { return CaseName(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Modes, ForceModeTable,
+                         ::testing::Values(
+                             // Force: dv = F * 0.02 / m, only once the step runs.
+                             ForceCase{"force mass 1", ForceMode2D::Force, 1.0f, {0, 600}, {0, 0}, {0, 12}},
+                             ForceCase{"force mass 2", ForceMode2D::Force, 2.0f, {0, 600}, {0, 0}, {0, 6}},
+                             ForceCase{"force diagonal", ForceMode2D::Force, 1.0f, {720, 720}, {0, 0}, {14.4f, 14.4f}},
+                             // Impulse: dv = J / m at once.
+                             ForceCase{"impulse mass 1", ForceMode2D::Impulse, 1.0f, {0, 6}, {0, 6}, {0, 6}},
+                             ForceCase{"impulse mass 2", ForceMode2D::Impulse, 2.0f, {0, 6}, {0, 3}, {0, 3}},
+                             ForceCase{"impulse sideways", ForceMode2D::Impulse, 2.0f, {-4, 0}, {-2, 0}, {-2, 0}}),
+                         [](const auto& info) { return CaseName(info.param.what); });
 
 TEST_F(PhysicsTest, ForceAddedInAFrameWithoutAStepWaitsForTheNextStepOnly) {
   Rigidbody2D* rb = Body(Make("Box", {0, 0}));

@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         DecomposeCase{"square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 1.0f, 1},
         DecomposeCase{"clockwise square", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, 1.0f, 1},
         DecomposeCase{"L shape", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 3.0f, 2},
-        DecomposeCase{"U shape", {{0, -1}, {2, -1}, {2, 1}, {1.5f, 1}, {1.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, 1}}, 3.0f, 2},
+        DecomposeCase{
+            "U shape", {{0, -1}, {2, -1}, {2, 1}, {1.5f, 1}, {1.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, 1}}, 3.0f, 2},
         DecomposeCase{"16-gon", Circle(16, 1.0f), 8.0f * std::sin(6.2831853f / 16.0f), 2},
         DecomposeCase{"duplicate and collinear points", {{0, 0}, {0.5f, 0}, {1, 0}, {1, 0}, {1, 1}, {0, 1}}, 1.0f, 1}),
     [](const auto& info) {

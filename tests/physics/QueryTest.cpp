@@ -47,7 +47,8 @@ TEST_P(QueryMaskTable, PointCircleAndRayAgree) {
   const QueryCase& c = GetParam();
   Physics2D::SetQueriesHitTriggers(c.hitTriggers);
   EXPECT_EQ(NameOf(Physics2D::OverlapPoint(c.at, c.mask)), c.expected) << c.what << " (point)";
-  EXPECT_EQ(NameOf(Physics2D::OverlapCircle(c.at + Vector2{0, 1.5f}, 0.6f, c.mask)), c.expected) << c.what << " (circle)";
+  EXPECT_EQ(NameOf(Physics2D::OverlapCircle(c.at + Vector2{0, 1.5f}, 0.6f, c.mask)), c.expected)
+      << c.what << " (circle)";
   RaycastHit2D hit = Physics2D::Raycast(c.at + Vector2{0, 5}, Vector2::down(), 10.0f, c.mask);
   EXPECT_EQ(NameOf(hit.collider), c.expected) << c.what << " (ray)";
   if (hit) {
@@ -60,14 +61,15 @@ TEST_P(QueryMaskTable, PointCircleAndRayAgree) {
 
 INSTANTIATE_TEST_SUITE_P(
     Masks, QueryMaskTable,
-    ::testing::Values(QueryCase{"ground on its layer", {0, 0}, 1 << 8, true, "Ground"},
-                      QueryCase{"ground masked out", {0, 0}, 1 << 10, true, "none"},
-                      QueryCase{"obstacle on 8|10", {5, 0}, (1 << 8) | (1 << 10), true, "Crate"},
-                      QueryCase{"trigger seen", {10, 0}, 1 << 8, true, "Sensor"},
-                      QueryCase{"trigger ignored", {10, 0}, 1 << 8, false, "none"},
-                      QueryCase{"default layers skip Ignore Raycast", {15, 0}, Physics2D::kDefaultRaycastLayers, true, "none"},
-                      QueryCase{"all layers include it", {15, 0}, Physics2D::kAllLayers, true, "Hidden"},
-                      QueryCase{"empty space", {20, 0}, Physics2D::kAllLayers, true, "none"}),
+    ::testing::Values(
+        QueryCase{"ground on its layer", {0, 0}, 1 << 8, true, "Ground"},
+        QueryCase{"ground masked out", {0, 0}, 1 << 10, true, "none"},
+        QueryCase{"obstacle on 8|10", {5, 0}, (1 << 8) | (1 << 10), true, "Crate"},
+        QueryCase{"trigger seen", {10, 0}, 1 << 8, true, "Sensor"},
+        QueryCase{"trigger ignored", {10, 0}, 1 << 8, false, "none"},
+        QueryCase{"default layers skip Ignore Raycast", {15, 0}, Physics2D::kDefaultRaycastLayers, true, "none"},
+        QueryCase{"all layers include it", {15, 0}, Physics2D::kAllLayers, true, "Hidden"},
+        QueryCase{"empty space", {20, 0}, Physics2D::kAllLayers, true, "none"}),
     [](const auto& info) { return CaseName(info.param.what); });
 
 TEST_F(QueryTest, CircleTestsTheExactShapeNotItsBox) {
@@ -87,7 +89,8 @@ TEST_F(QueryTest, AllVariantsReturnEachColliderOnce) {
   GameObject* wall = Make("Wall", {0.5f, 0});
   wall->SetLayer(8);
   // A concave outline is split into several Box2D pieces; it is still one collider.
-  wall->AddComponent<PolygonCollider2D>()->SetPoints({{0, -1}, {2, -1}, {2, 1}, {1.5f, 1}, {1.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, 1}});
+  wall->AddComponent<PolygonCollider2D>()->SetPoints(
+      {{0, -1}, {2, -1}, {2, 1}, {1.5f, 1}, {1.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, 1}});
   Steps(1);
   std::vector<Collider2D*> all = Physics2D::OverlapCircleAll({1.5f, 0}, 1.0f, 1 << 8);
   EXPECT_EQ(all.size(), 2u);  // Ground and Wall

@@ -65,7 +65,8 @@ TEST_F(PhysicsTest, InstantiatedCopiesHaveTheirOwnBodiesAndShareProjectMaterials
   GameObject* hero = GameObject::Find("Hero");
   GameObject* hero2 = GameObject::Instantiate(*hero, {3, 0, 0}, Quaternion::identity());
   Steps(1);
-  EXPECT_NE(hero2->GetComponent<BoxCollider2D>()->sharedMaterial(), hero->GetComponent<BoxCollider2D>()->sharedMaterial());
+  EXPECT_NE(hero2->GetComponent<BoxCollider2D>()->sharedMaterial(),
+            hero->GetComponent<BoxCollider2D>()->sharedMaterial());
   EXPECT_FLOAT_EQ(hero2->GetComponent<BoxCollider2D>()->friction(), 0.7f);
 }
 

@@ -82,11 +82,8 @@ struct StateAnimation {
 
 TEST(HeroAnimation, EachStateShowsItsAnimation) {
   const StateAnimation table[] = {
-      {State::Dead, {"Fall Die"}},
-      {State::Finish, {"Win1", "Win2"}},
-      {State::Coasted, {"Sit_down"}},
-      {State::StandDanger, {"Unbalance"}},
-      {State::Idle, {"Idle1"}},
+      {State::Dead, {"Fall Die"}},         {State::Finish, {"Win1", "Win2"}}, {State::Coasted, {"Sit_down"}},
+      {State::StandDanger, {"Unbalance"}}, {State::Idle, {"Idle1"}},
   };
   for (const auto& row : table) {
     HeroWorld w;

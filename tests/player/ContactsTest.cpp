@@ -23,8 +23,9 @@ void RunRight(HeroWorld& w, float seconds) {
 TEST(HeroContacts, ThreeCoinsGiveFifteen) {
   HeroWorld w;
   ASSERT_TRUE(w.Load(HeroWorld::Camera() + "," + HeroWorld::Keys() + "," + Floor() + "," + HeroWorld::Start(0, 0.2f) +
-                     "," + PlacedPrefab("Coin", 2, 0.8f, R"("name": "Coin1")") + "," + PlacedPrefab("Coin", 3, 0.8f, R"("name": "Coin2")") +
-                     "," + PlacedPrefab("Coin", 4, 0.8f, R"("name": "Coin3")") + "," + HeroWorld::Hero()));
+                     "," + PlacedPrefab("Coin", 2, 0.8f, R"("name": "Coin1")") + "," +
+                     PlacedPrefab("Coin", 3, 0.8f, R"("name": "Coin2")") + "," +
+                     PlacedPrefab("Coin", 4, 0.8f, R"("name": "Coin3")") + "," + HeroWorld::Hero()));
   ASSERT_TRUE(w.Settle());
   RunRight(w, 1.5f);
   w.Seconds(1.0f);
@@ -57,7 +58,8 @@ TEST(HeroContacts, TwoFallsLogFailCountOneThenTwo) {
   Analytics::Scoped scope(&analytics);
   HeroWorld w;
   ASSERT_TRUE(w.Load(HeroWorld::Camera() + "," + HeroWorld::Keys() + "," + HeroWorld::Box("Ledge", 0, -0.5f, 4, 1) +
-                     "," + HeroWorld::Start(0, 0.2f) + "," + PlacedPrefab("KillZone", 0, -8) + "," + HeroWorld::Hero()));
+                     "," + HeroWorld::Start(0, 0.2f) + "," + PlacedPrefab("KillZone", 0, -8) + "," +
+                     HeroWorld::Hero()));
   for (int fall = 1; fall <= 2; ++fall) {
     ASSERT_TRUE(w.Settle()) << fall;
     RunRight(w, 1.0f);
@@ -74,7 +76,8 @@ TEST(HeroContacts, TwoFallsLogFailCountOneThenTwo) {
 TEST(HeroContacts, ACheckPointThenATrapRespawnsAtTheCheckPoint) {
   HeroWorld w;
   ASSERT_TRUE(w.Load(HeroWorld::Camera() + "," + HeroWorld::Keys() + "," + Floor() + "," + HeroWorld::Start(0, 0.2f) +
-                     "," + PlacedPrefab("CheckPoint", 3, 0.2f) + "," + PlacedPrefab("Spikes", 6, 0) + "," + HeroWorld::Hero()));
+                     "," + PlacedPrefab("CheckPoint", 3, 0.2f) + "," + PlacedPrefab("Spikes", 6, 0) + "," +
+                     HeroWorld::Hero()));
   ASSERT_TRUE(w.Settle());
   RunRight(w, 2.0f);
   EXPECT_EQ(w.hero().MyState(), State::Finish);  // the trap froze the hero

@@ -43,8 +43,9 @@ class HeroSpring : public ::testing::TestWithParam<float> {};
 TEST_P(HeroSpring, ThrowsTheHeroStandingOnItAtThePushMomentWith600TimesXForce) {
   const float xForce = GetParam();
   HeroWorld w;
-  ASSERT_TRUE(w.Load(Level(PlacedPrefabWith("Spring", 3, 0, R"({"": {"SpingCtrl": {"_xForce": )" + HeroWorld::Num(xForce) + "}}}"),
-                           0, 0.1f)));
+  ASSERT_TRUE(w.Load(
+      Level(PlacedPrefabWith("Spring", 3, 0, R"({"": {"SpingCtrl": {"_xForce": )" + HeroWorld::Num(xForce) + "}}}"), 0,
+            0.1f)));
   ASSERT_TRUE(w.Settle());
   auto* spring = Find("/Spring")->GetComponent<SpingCtrl>();
   PlaceHero(w, 3, 0.6f);  // just above the plate
@@ -176,7 +177,8 @@ TEST(HeroElevator, CarriesTheHeroAsAChildAndLetsGoWhenItStepsOff) {
   HeroWorld w;
   // Ground to the right of the cabin, level with its floor at the bottom of the ride.
   ASSERT_TRUE(w.Load(HeroWorld::Camera() + "," + HeroWorld::Box("Dock", 6, -0.5f, 9.6f, 1) + "," +
-                     HeroWorld::Start(0, 0.1f) + "," + PlacedPrefabWith("ElevatorAnimated", 0, 0) + "," + HeroWorld::Hero()));
+                     HeroWorld::Start(0, 0.1f) + "," + PlacedPrefabWith("ElevatorAnimated", 0, 0) + "," +
+                     HeroWorld::Hero()));
   GameObject* cabin = Find("/ElevatorAnimated/Container");
   for (int n = 0; n < 120 && w.hero().gameObject().parent() != cabin; ++n) w.Frame();
   ASSERT_EQ(w.hero().gameObject().parent(), cabin) << "standing in the cabin makes the hero its child";
@@ -196,8 +198,8 @@ TEST(HeroElevator, CarriesTheHeroAsAChildAndLetsGoWhenItStepsOff) {
 TEST(HeroElevator, TheWallSensorBumpingTheCabinPausesItsAnimatorForOneAndAHalfSeconds) {
   HeroWorld w;
   // The cabin floor (0.7 to 1.0) hangs at the hero's chest; a slow ride keeps it there.
-  ASSERT_TRUE(w.Load(Level(PlacedPrefabWith("ElevatorAnimated", 3, 1.0f, R"({"Container": {"Animator": {"speed": 0.1}}})"), 0,
-                           0.1f)));
+  ASSERT_TRUE(w.Load(
+      Level(PlacedPrefabWith("ElevatorAnimated", 3, 1.0f, R"({"Container": {"Animator": {"speed": 0.1}}})"), 0, 0.1f)));
   ASSERT_TRUE(w.Settle());
   auto* anim = Find("/ElevatorAnimated/Container")->GetComponent<Animator>();
   w.hero().OnControllMove(1.0f);

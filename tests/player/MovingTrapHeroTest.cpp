@@ -41,7 +41,8 @@ TEST(MovingTrapHero, TheLaunchersArrowShovesTheHeroAwayFromTheWall) {
     HeroWorld w;
     const float away = c.mirrored ? -1.0f : 1.0f;  // from the wall into the room
     const std::string wall = HeroWorld::Box("Wall", c.wallX - away * 0.5f, 2, 1, 4);
-    const std::string launcher = PlacedPrefab("ArrowLauncher", c.wallX, 0, c.mirrored ? R"("rotation": [0, 180, 0])" : "");
+    const std::string launcher = PlacedPrefab("ArrowLauncher", c.wallX, 0,
+                                              c.mirrored ? R"("rotation": [0, 180, 0])" : "");
     ASSERT_TRUE(w.Load(Level(wall + "," + launcher, 6)));
     ASSERT_TRUE(w.Settle());
     float nearest = std::fabs(w.position().x - c.wallX);

@@ -31,7 +31,8 @@ std::string Sensor(const std::string& type) {
   return R"({"name": "Sensor", "layer": "Player", "components": [
       {"type": "Rigidbody2D", "gravityScale": 0, "freezeRotation": true},
       {"type": "BoxCollider2D", "isTrigger": true, "size": [0.2, 0.2]},
-      {"type": ")" + type + R"("}]})";
+      {"type": ")" +
+         type + R"("}]})";
 }
 
 // A static box whose top is `top` above the sensor, reaching 0.05 into the sensor's side, 6 high before scaling.
@@ -57,7 +58,8 @@ class WallSensor : public ::testing::TestWithParam<WallCase> {};
 TEST_P(WallSensor, AsksForTheMoveTheWallCallsFor) {
   const WallCase& c = GetParam();
   HeroWorld w;
-  ASSERT_TRUE(w.test().Load(R"({"objects": [)" + Sensor("WallJump") + "," + WallWithTop(c.name, c.tag, c.top, c.scaleY) + "]}"));
+  ASSERT_TRUE(w.test().Load(R"({"objects": [)" + Sensor("WallJump") + "," +
+                            WallWithTop(c.name, c.tag, c.top, c.scaleY) + "]}"));
   std::vector<WallType> asked;
   GameObject::Find("/Sensor")->GetComponent<WallJump>()->OnSetEvent([&](WallType t) { asked.push_back(t); });
   w.Frames(10);
@@ -69,23 +71,26 @@ TEST_P(WallSensor, AsksForTheMoveTheWallCallsFor) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Walls, WallSensor,
-    ::testing::Values(
-        // A ledge is climbed over when its top is less than 0.2 above the sensor.
-        WallCase{"Ground", "Ground", 0.3f, 1.0f, std::nullopt}, WallCase{"Ground", "Ground", 0.1f, 1.0f, WallType::Ground},
-        WallCase{"Ground", "Ground", -0.05f, 1.0f, WallType::Ground},
-        // The top of a scaled box is where the box really ends.
-        WallCase{"Ground", "Ground", 0.3f, 2.0f, std::nullopt}, WallCase{"Ground", "Ground", 0.1f, 2.0f, WallType::Ground},
-        // Named walls ask for their own move whatever their height.
-        WallCase{"ClimbWall", "Ground", 0.1f, 1.0f, WallType::Climb},
-        WallCase{"ClimbWall (2)", "Ground", 3.0f, 1.0f, WallType::Climb},
-        WallCase{"MonkeyWall", "Ground", 0.1f, 1.0f, WallType::Monkey},
-        // Candles and pendulums are the head sensor's.
-        WallCase{"Candle", "Ground", 0.1f, 1.0f, std::nullopt}, WallCase{"pendulum", "Ground", 0.1f, 1.0f, std::nullopt},
-        WallCase{"SlideZone", "Dash", 3.0f, 1.0f, WallType::Dash},
-        // Tags are exact.
-        WallCase{"Ground", "ground", 0.1f, 1.0f, std::nullopt}, WallCase{"Crate", "Untagged", 0.1f, 1.0f, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Walls, WallSensor,
+                         ::testing::Values(
+                             // A ledge is climbed over when its top is less than 0.2 above the sensor.
+                             WallCase{"Ground", "Ground", 0.3f, 1.0f, std::nullopt},
+                             WallCase{"Ground", "Ground", 0.1f, 1.0f, WallType::Ground},
+                             WallCase{"Ground", "Ground", -0.05f, 1.0f, WallType::Ground},
+                             // The top of a scaled box is where the box really ends.
+                             WallCase{"Ground", "Ground", 0.3f, 2.0f, std::nullopt},
+                             WallCase{"Ground", "Ground", 0.1f, 2.0f, WallType::Ground},
+                             // Named walls ask for their own move whatever their height.
+                             WallCase{"ClimbWall", "Ground", 0.1f, 1.0f, WallType::Climb},
+                             WallCase{"ClimbWall (2)", "Ground", 3.0f, 1.0f, WallType::Climb},
+                             WallCase{"MonkeyWall", "Ground", 0.1f, 1.0f, WallType::Monkey},
+                             // Candles and pendulums are the head sensor's.
+                             WallCase{"Candle", "Ground", 0.1f, 1.0f, std::nullopt},
+                             WallCase{"pendulum", "Ground", 0.1f, 1.0f, std::nullopt},
+                             WallCase{"SlideZone", "Dash", 3.0f, 1.0f, WallType::Dash},
+                             // Tags are exact.
+                             WallCase{"Ground", "ground", 0.1f, 1.0f, std::nullopt},
+                             WallCase{"Crate", "Untagged", 0.1f, 1.0f, std::nullopt}));
 
 TEST(WallSensor, ANonBoxGroundAsksForNothing) {
   HeroWorld w;
@@ -117,9 +122,10 @@ TEST(WallSensor, SwitchedOffItReportsNothing) {
 
 TEST(TopSensor, CandlePendulumAndHeadButt) {
   HeroWorld w;
-  ASSERT_TRUE(w.test().Load(R"({"objects": [)" + Sensor("TopCheck") + "," + WallWithTop("Candle ledge", "Ground", 0.1f) +
-                            "," + WallWithTop("pendulum", "Ground", 0.2f) + "," + WallWithTop("Brick", "Item", 0.3f) +
-                            "," + WallWithTop("Plain", "Ground", 0.1f) + "]}"));
+  ASSERT_TRUE(w.test().Load(R"({"objects": [)" + Sensor("TopCheck") + "," +
+                            WallWithTop("Candle ledge", "Ground", 0.1f) + "," +
+                            WallWithTop("pendulum", "Ground", 0.2f) + "," + WallWithTop("Brick", "Item", 0.3f) + "," +
+                            WallWithTop("Plain", "Ground", 0.1f) + "]}"));
   std::vector<WallType> moves;
   std::vector<std::string> grabbed;
   GameObject::Find("/Sensor")->GetComponent<TopCheck>()->OnSetEvent(
@@ -136,8 +142,9 @@ TEST(TopSensor, CandlePendulumAndHeadButt) {
 
 TEST(GroundSensor, ReportsChangesOnlyAndStompsItems) {
   HeroWorld w;
-  ASSERT_TRUE(w.test().Load(R"({"objects": [)" + Sensor("GroundCheck") + "," + WallWithTop("Floor piece", "Ground", 0.0f) +
-                            "," + WallWithTop("Enemy", "Item", 0.05f) + "]}"));
+  ASSERT_TRUE(w.test().Load(R"({"objects": [)" + Sensor("GroundCheck") + "," +
+                            WallWithTop("Floor piece", "Ground", 0.0f) + "," + WallWithTop("Enemy", "Item", 0.05f) +
+                            "]}"));
   GameObject* sensor = GameObject::Find("/Sensor");
   auto* feet = sensor->GetComponent<GroundCheck>();
   int found = 0;

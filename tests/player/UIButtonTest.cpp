@@ -49,17 +49,13 @@ TEST_P(UIButtonScale, PressAnimation) {
   rig.button->SetInteractable(c.interactable);
   const PointerEventData e{};
   switch (c.gesture) {
-    case Gesture::Enter:
-      rig.button->OnPointerEnter(e);
-      break;
+    case Gesture::Enter: rig.button->OnPointerEnter(e); break;
     case Gesture::EnterExit:
       rig.button->OnPointerEnter(e);
       w.Frames(3);
       rig.button->OnPointerExit(e);
       break;
-    case Gesture::Down:
-      rig.button->OnPointerDown(e);
-      break;
+    case Gesture::Down: rig.button->OnPointerDown(e); break;
     case Gesture::DownUp:
       rig.button->OnPointerDown(e);
       w.Frames(3);
@@ -72,19 +68,18 @@ TEST_P(UIButtonScale, PressAnimation) {
   EXPECT_NEAR(s.z, c.expected.z, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Gestures, UIButtonScale,
-    ::testing::Values(ButtonCase{300, true, Gesture::Enter, {1.1f, 1.1f, 1.0f}},
-                      ButtonCase{799, true, Gesture::Enter, {1.1f, 1.1f, 1.0f}},
-                      ButtonCase{800, true, Gesture::Enter, {1.05f, 1.05f, 1.0f}},
-                      ButtonCase{1200, true, Gesture::Enter, {1.05f, 1.05f, 1.0f}},
-                      ButtonCase{300, true, Gesture::EnterExit, {0.8f, 0.8f, 1.0f}},
-                      ButtonCase{300, true, Gesture::Down, {0.9f, 0.9f, 1.0f}},
-                      ButtonCase{1200, true, Gesture::Down, {0.9f, 0.9f, 1.0f}},
-                      ButtonCase{300, true, Gesture::DownUp, {0.8f, 0.8f, 1.0f}},
-                      // Not interactable: no scaling at all.
-                      ButtonCase{300, false, Gesture::Enter, {0.8f, 0.8f, 1.0f}},
-                      ButtonCase{300, false, Gesture::Down, {0.8f, 0.8f, 1.0f}}));
+INSTANTIATE_TEST_SUITE_P(Gestures, UIButtonScale,
+                         ::testing::Values(ButtonCase{300, true, Gesture::Enter, {1.1f, 1.1f, 1.0f}},
+                                           ButtonCase{799, true, Gesture::Enter, {1.1f, 1.1f, 1.0f}},
+                                           ButtonCase{800, true, Gesture::Enter, {1.05f, 1.05f, 1.0f}},
+                                           ButtonCase{1200, true, Gesture::Enter, {1.05f, 1.05f, 1.0f}},
+                                           ButtonCase{300, true, Gesture::EnterExit, {0.8f, 0.8f, 1.0f}},
+                                           ButtonCase{300, true, Gesture::Down, {0.9f, 0.9f, 1.0f}},
+                                           ButtonCase{1200, true, Gesture::Down, {0.9f, 0.9f, 1.0f}},
+                                           ButtonCase{300, true, Gesture::DownUp, {0.8f, 0.8f, 1.0f}},
+                                           // Not interactable: no scaling at all.
+                                           ButtonCase{300, false, Gesture::Enter, {0.8f, 0.8f, 1.0f}},
+                                           ButtonCase{300, false, Gesture::Down, {0.8f, 0.8f, 1.0f}}));
 
 TEST(UIButton, AnimatesWhileTheGameIsPaused) {
   HeroWorld w;

@@ -20,7 +20,8 @@ TEST(FishEyePicture, AtTheEndsTheGridIsTheUndistortedFrame) {
     FishEyeTransition::BuildPicture(p, FishEyeSettings{}, {640, 360}, pic);
     ASSERT_EQ(pic.passes.size(), 1u) << p;
     const WarpMesh& m = pic.passes[0];
-    ASSERT_EQ(m.vertices.size(), static_cast<size_t>((FishEyeTransition::kColumns + 1) * (FishEyeTransition::kRows + 1)));
+    ASSERT_EQ(m.vertices.size(),
+              static_cast<size_t>((FishEyeTransition::kColumns + 1) * (FishEyeTransition::kRows + 1)));
     for (const DrawVertex& v : m.vertices) {
       EXPECT_NEAR(v.x, v.u * 640.0f, 1e-3f);
       EXPECT_NEAR(v.y, v.v * 360.0f, 1e-3f);
@@ -57,7 +58,8 @@ TEST(FishEyeTimeline, CoversThenRevealsWithCallbacksOnce) {
   int done = 0;
   FishEyeSettings s = Plain();
   s.duration = 1.0f;
-  t.Play(s, [&] { ++covered; }, [&] { ++done; });
+  t.Play(
+      s, [&] { ++covered; }, [&] { ++done; });
   EXPECT_TRUE(t.isPlaying());
   float last = 0.0f;
   for (int i = 0; i < 29; ++i) {

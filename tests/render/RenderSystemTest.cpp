@@ -160,16 +160,20 @@ TEST_F(RenderSystemTest, CullingMaskAndCameraDepth) {
 TEST_F(RenderSystemTest, OverlaysDrawAfterTheWorldInTheirOrder) {
   Square("World", {0, 0}, 10, kRed, 1000, "UI");
   std::vector<int> calls;
-  rs->AddOverlay([&](Renderer& r) {
-    calls.push_back(2);
-    r.FillRect({0, 0, 50, 100}, kBlue);
-  }, 10);
-  const int first = rs->AddOverlay([&](Renderer& r) {
-    calls.push_back(1);
-    // Screen view by default: pixels from the bottom-left.
-    EXPECT_EQ(r.view().kind(), View::Kind::Screen);
-    r.FillRect({0, 0, 100, 100}, kGreen);
-  }, 0);
+  rs->AddOverlay(
+      [&](Renderer& r) {
+        calls.push_back(2);
+        r.FillRect({0, 0, 50, 100}, kBlue);
+      },
+      10);
+  const int first = rs->AddOverlay(
+      [&](Renderer& r) {
+        calls.push_back(1);
+        // Screen view by default: pixels from the bottom-left.
+        EXPECT_EQ(r.view().kind(), View::Kind::Screen);
+        r.FillRect({0, 0, 100, 100}, kGreen);
+      },
+      0);
   Image img = Render();
   EXPECT_EQ(calls, (std::vector<int>{1, 2}));
   EXPECT_TRUE(Near(PixelUp(img, 25, 50), 0, 0, 255));

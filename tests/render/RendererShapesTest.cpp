@@ -19,16 +19,25 @@ const Color kRed{1, 0, 0, 1};
 
 std::vector<ShapeCase> Cases() {
   return {
-      {"rectangle", [](Renderer& r) { r.FillRect({20, 30, 40, 20}, kRed); },
-       {{21, 31}, {59, 49}, {40, 40}}, {{18, 40}, {62, 40}, {40, 28}, {40, 52}}},
-      {"circle", [](Renderer& r) { r.FillCircle({50, 50}, 20, kRed); },
-       {{50, 50}, {50, 31}, {69, 50}, {36, 36}}, {{50, 72}, {28, 50}, {33, 33}, {66, 66}}},
+      {"rectangle",
+       [](Renderer& r) {
+         r.FillRect({20, 30, 40, 20}, kRed);
+       },
+       {{21, 31}, {59, 49}, {40, 40}},
+       {{18, 40}, {62, 40}, {40, 28}, {40, 52}}},
+      {"circle",
+       [](Renderer& r) {
+         r.FillCircle({50, 50}, 20, kRed);
+       },
+       {{50, 50}, {50, 31}, {69, 50}, {36, 36}},
+       {{50, 72}, {28, 50}, {33, 33}, {66, 66}}},
       {"concave L polygon",
        [](Renderer& r) {
          const Vector2 pts[] = {{10, 10}, {60, 10}, {60, 30}, {30, 30}, {30, 80}, {10, 80}};
          r.FillPolygon(pts, kRed);
        },
-       {{12, 12}, {58, 12}, {20, 78}, {28, 40}}, {{45, 45}, {58, 60}, {5, 5}, {32, 32}}},
+       {{12, 12}, {58, 12}, {20, 78}, {28, 40}},
+       {{45, 45}, {58, 60}, {5, 5}, {32, 32}}},
       {"clockwise star polygon",
        [](Renderer& r) {
          // A five-pointed star given clockwise: concave, needs ear clipping.
@@ -40,21 +49,39 @@ std::vector<ShapeCase> Cases() {
          }
          r.FillPolygon(pts, kRed);
        },
-       {{50, 50}, {50, 86}, {50, 60}}, {{50, 92}, {72, 72}, {28, 72}}},
-      {"thick line", [](Renderer& r) { r.DrawLine({10, 50}, {90, 50}, 10, kRed); },
-       {{12, 50}, {50, 46}, {50, 54}, {88, 50}}, {{50, 58}, {50, 42}, {50, 80}}},
-      {"rounded rectangle", [](Renderer& r) { r.FillRoundedRect({20, 20, 60, 60}, 15, kRed); },
-       {{50, 50}, {22, 50}, {50, 78}}, {{21, 21}, {79, 79}, {21, 79}, {79, 21}}},
-      {"outline only", [](Renderer& r) { r.StrokeRect({20, 20, 60, 60}, 6, kRed); },
-       {{20, 50}, {80, 50}, {50, 20}, {50, 80}, {20, 20}}, {{50, 50}, {30, 30}, {10, 10}}},
+       {{50, 50}, {50, 86}, {50, 60}},
+       {{50, 92}, {72, 72}, {28, 72}}},
+      {"thick line",
+       [](Renderer& r) {
+         r.DrawLine({10, 50}, {90, 50}, 10, kRed);
+       },
+       {{12, 50}, {50, 46}, {50, 54}, {88, 50}},
+       {{50, 58}, {50, 42}, {50, 80}}},
+      {"rounded rectangle",
+       [](Renderer& r) {
+         r.FillRoundedRect({20, 20, 60, 60}, 15, kRed);
+       },
+       {{50, 50}, {22, 50}, {50, 78}},
+       {{21, 21}, {79, 79}, {21, 79}, {79, 21}}},
+      {"outline only",
+       [](Renderer& r) {
+         r.StrokeRect({20, 20, 60, 60}, 6, kRed);
+       },
+       {{20, 50}, {80, 50}, {50, 20}, {50, 80}, {20, 20}},
+       {{50, 50}, {30, 30}, {10, 10}}},
       {"polyline with mitre corner",
        [](Renderer& r) {
          const Vector2 pts[] = {{20, 20}, {80, 20}, {80, 80}};
          r.StrokePolylineStyled(pts, 8, kRed, false, {LineJoin::Mitre, LineCap::Butt, 4});
        },
-       {{50, 20}, {80, 50}, {83, 17}}, {{50, 50}, {15, 20}, {80, 86}}},
-      {"ellipse", [](Renderer& r) { r.FillEllipse({50, 50}, {40, 10}, kRed); },
-       {{50, 50}, {15, 50}, {50, 58}}, {{50, 63}, {50, 37}, {5, 50}}},
+       {{50, 20}, {80, 50}, {83, 17}},
+       {{50, 50}, {15, 20}, {80, 86}}},
+      {"ellipse",
+       [](Renderer& r) {
+         r.FillEllipse({50, 50}, {40, 10}, kRed);
+       },
+       {{50, 50}, {15, 50}, {50, 58}},
+       {{50, 63}, {50, 37}, {5, 50}}},
   };
 }
 }  // namespace
@@ -77,8 +104,7 @@ TEST(RendererShapes, LandOnTheExpectedPixels) {
     }
     for (Vector2 p : c.outside) {
       const Image::Pixel px = PixelUp(img, static_cast<int>(p.x), static_cast<int>(p.y));
-      EXPECT_TRUE(Near(px, 255, 255, 255)) << c.name << " outside at " << p.x << "," << p.y << " is "
-                                           << Describe(px);
+      EXPECT_TRUE(Near(px, 255, 255, 255)) << c.name << " outside at " << p.x << "," << p.y << " is " << Describe(px);
     }
   }
 }
@@ -137,9 +163,15 @@ TEST(RendererShapes, TranslucentShapesBlendEachPixelOnce) {
         const Vector2 pts[] = {{10, 10}, {110, 10}, {110, 40}, {40, 40}, {40, 110}, {10, 110}};
         r.FillPolygon(pts, half);
       },
-      [&](Renderer& r) { r.FillCircle({60, 60}, 47.3f, half); },
-      [&](Renderer& r) { r.FillRoundedRect({12.5f, 20.25f, 90, 70}, 21, half); },
-      [&](Renderer& r) { r.StrokeCircle({60, 60}, 40, 9, half); },
+      [&](Renderer& r) {
+        r.FillCircle({60, 60}, 47.3f, half);
+      },
+      [&](Renderer& r) {
+        r.FillRoundedRect({12.5f, 20.25f, 90, 70}, 21, half);
+      },
+      [&](Renderer& r) {
+        r.StrokeCircle({60, 60}, 40, 9, half);
+      },
       [&](Renderer& r) {
         const Vector2 pts[] = {{15, 15}, {100, 30}, {30, 100}, {105, 105}};
         r.StrokePolylineStyled(pts, 12, half, false, {LineJoin::Round, LineCap::Butt, 4});

@@ -56,11 +56,14 @@ TEST(SpriteLibraryAssets, TheStarterLibraryLoadsCleanly) {
   SpriteLibrary lib;
   ASSERT_TRUE(lib.LoadFolder(FileSystem::Join(AssetsDir(), "sprites")));
   EXPECT_TRUE(lib.errors().empty());
-  for (const char* name : {"block_grass", "wall_stone", "crate_wood", "crate_wood_broken", "block_iron", "block_ice",
-                           "coin", "spikes", "saw", "arrow", "spring", "door_closed", "door_open", "checkpoint_on",
-                           "flag", "ladder", "climb_wall", "monkey_bars", "candle_ledge", "button_up", "lever_on",
-                           "key", "chest_closed", "chest_open", "heart", "star", "cloud", "tree", "bush", "mountain",
-                           "sun"}) {
+  for (const char* name : {"block_grass", "wall_stone",    "crate_wood",   "crate_wood_broken",
+                           "block_iron",  "block_ice",     "coin",         "spikes",
+                           "saw",         "arrow",         "spring",       "door_closed",
+                           "door_open",   "checkpoint_on", "flag",         "ladder",
+                           "climb_wall",  "monkey_bars",   "candle_ledge", "button_up",
+                           "lever_on",    "key",           "chest_closed", "chest_open",
+                           "heart",       "star",          "cloud",        "tree",
+                           "bush",        "mountain",      "sun"}) {
     const Sprite* s = lib.Peek(name);
     ASSERT_NE(s, nullptr) << name;
     EXPECT_FALSE(s->MeshFor(100.0f, lib).points.empty()) << name;

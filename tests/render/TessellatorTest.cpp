@@ -9,7 +9,8 @@ namespace {
 float TriangleArea(const std::vector<Vector2>& t) {
   float a = 0.0f;
   for (size_t i = 0; i + 2 < t.size(); i += 3) {
-    a += std::fabs((t[i + 1].x - t[i].x) * (t[i + 2].y - t[i].y) - (t[i + 2].x - t[i].x) * (t[i + 1].y - t[i].y)) * 0.5f;
+    a += std::fabs((t[i + 1].x - t[i].x) * (t[i + 2].y - t[i].y) - (t[i + 2].x - t[i].x) * (t[i + 1].y - t[i].y)) *
+         0.5f;
   }
   return a;
 }

@@ -129,7 +129,8 @@ TEST_F(JsonLinesAnalyticsTest, JsonLinesAreValidJsonWithParametersInCallOrder) {
     JsonLinesAnalytics sink(folder.str());
     ASSERT_TRUE(sink.isOpen());
     // Parameter names chosen so that alphabetical order differs from the call order.
-    sink.LogEvent("earn_virtual_currency", {{"virtual_currency_name", "coin"}, {"value", "35"}, {"source", "end_game"}});
+    sink.LogEvent("earn_virtual_currency",
+                  {{"virtual_currency_name", "coin"}, {"value", "35"}, {"source", "end_game"}});
     sink.LogEvent("ad_impression", {{"ad_platform", "house"},
                                     {"ad_source", "desktop"},
                                     {"ad_unit_name", "reward"},

@@ -20,7 +20,8 @@ bool AllHex(const std::string& s) { return s.find_first_not_of("0123456789abcdef
 
 TEST_F(AdsFixture, TheLaunchReportPostsThePackageAndDeviceIdsAsAForm) {
   LocalServer server;
-  server.server.Post("/Analytics", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+  server.server.Post("/Analytics",
+                     [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
   ServicesSettings s;
   s.analyticsEndpoint = server.Start() + "/Analytics";
   ServicesSettings::Set(s);
@@ -136,8 +137,9 @@ TEST(GptCtrl, SendsTheRequestAsGivenAndLogsTheAnswerWithoutTheKey) {
   EXPECT_EQ(requests[0].path, "/v1/images/generations");
   EXPECT_EQ(requests[0].headers.find("Content-Type")->second, "application/json");
   EXPECT_EQ(requests[0].headers.find("Authorization")->second, std::string("Bearer ") + kKey);
-  EXPECT_EQ(requests[0].body,
-            R"({"model":"gpt-3.5-turbo","messages":[{"role":"user","content":"a little boy"}],"temperature":0.5,"max_tokens":1000})");
+  EXPECT_EQ(
+      requests[0].body,
+      R"({"model":"gpt-3.5-turbo","messages":[{"role":"user","content":"a little boy"}],"temperature":0.5,"max_tokens":1000})");
   EXPECT_TRUE(run.log.Contains("Response JSON: {\"echo\":\"Bearer ***\"}"));
   EXPECT_FALSE(run.KeyLogged());
 }

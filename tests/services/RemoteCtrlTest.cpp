@@ -66,9 +66,13 @@ TEST(RemoteCtrl, ASuccessfulFetchActivatesTheValuesAndCallsTheListenersInOrder) 
   // The routine's lines, in order.
   std::vector<std::string> lines;
   for (const auto& l : run.log.Lines()) lines.push_back(l.text);
-  const std::vector<std::string> expected = {"RemoteConfig configured and ready!", "Fetching data...", "Current Data:",
-                                             "inter_ad_capping_time: 12",          "open_ad_capping_time: 45",
-                                             "open_ad_on_off: False",              "level_show_rate: 7",
+  const std::vector<std::string> expected = {"RemoteConfig configured and ready!",
+                                             "Fetching data...",
+                                             "Current Data:",
+                                             "inter_ad_capping_time: 12",
+                                             "open_ad_capping_time: 45",
+                                             "open_ad_on_off: False",
+                                             "level_show_rate: 7",
                                              "offline_play_on_off: False"};
   EXPECT_EQ(lines, expected);
   ASSERT_EQ(server.requests().size(), 1u);
@@ -96,10 +100,8 @@ TEST(RemoteCtrl, AFailedFetchLogsItsStatusAndCallsNoListener) {
     int delayMs;
   };
   const Case cases[] = {
-      {"malformed JSON", 200, R"({"level_show_rate": 9,)", 0},
-      {"not an object", 200, "[1, 2]", 0},
-      {"a 500", 500, R"({"level_show_rate": 9})", 0},
-      {"a 404", 404, "", 0},
+      {"malformed JSON", 200, R"({"level_show_rate": 9,)", 0}, {"not an object", 200, "[1, 2]", 0},
+      {"a 500", 500, R"({"level_show_rate": 9})", 0},          {"a 404", 404, "", 0},
       {"a timeout", 200, R"({"level_show_rate": 9})", 1500},
   };
   for (const Case& c : cases) {

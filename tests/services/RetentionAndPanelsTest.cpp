@@ -47,11 +47,11 @@ TEST(RentenEvt, CountsPlayDaysByWhole24HourPeriods) {
     const char* lastPlayDay;
   };
   const Step steps[] = {
-      {"2026-01-05T10:00:00", 1, "1", "0", "2026-01-05T10:00:00"},  // first run
+      {"2026-01-05T10:00:00", 1, "1", "0", "2026-01-05T10:00:00"},      // first run
       {"2026-01-06T09:00:00", 1, nullptr, "0", "2026-01-05T10:00:00"},  // 23 h later
-      {"2026-01-06T11:00:00", 2, "2", "1", "2026-01-06T11:00:00"},  // 25 h after the last counted day
+      {"2026-01-06T11:00:00", 2, "2", "1", "2026-01-06T11:00:00"},      // 25 h after the last counted day
       {"2026-01-07T10:59:59", 2, nullptr, "2", "2026-01-06T11:00:00"},  // a second short of 24 h
-      {"2026-01-10T12:00:00", 3, "3", "5", "2026-01-10T12:00:00"},  // days later: one more, not three
+      {"2026-01-10T12:00:00", 3, "3", "5", "2026-01-10T12:00:00"},      // days later: one more, not three
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.when);
@@ -124,17 +124,20 @@ std::string RatingScene() {
   std::string stars;
   for (int i = 0; i < 5; ++i) {
     if (i) stars += ",";
-    stars += R"({"name":"Star)" + std::to_string(i) + R"(","components":[{"type":"Button"}],"children":[{"name":"Fill","active":false}]})";
+    stars += R"({"name":"Star)" + std::to_string(i) +
+             R"(","components":[{"type":"Button"}],"children":[{"name":"Fill","active":false}]})";
   }
   return R"({"objects":[{"name":"Rate","components":[{"type":"ReviewGameCtrl",
       "_allStar":["Star0","Star1","Star2","Star3","Star4"],"_btnMaybe":"Maybe","_btnRate":"RateBtn"}],
-      "children":[)" + stars + R"(,{"name":"Maybe","active":false,"components":[{"type":"Button"}]},
+      "children":[)" +
+         stars + R"(,{"name":"Maybe","active":false,"components":[{"type":"Button"}]},
       {"name":"RateBtn","active":false,"components":[{"type":"Button"}]}]}]})";
 }
 
 std::string Filled() {
   std::string s;
-  for (int i = 0; i < 5; ++i) s += GameObject::Find("/Rate/Star" + std::to_string(i) + "/Fill")->activeSelf() ? '*' : '.';
+  for (int i = 0; i < 5; ++i)
+    s += GameObject::Find("/Rate/Star" + std::to_string(i) + "/Fill")->activeSelf() ? '*' : '.';
   return s;
 }
 
@@ -225,7 +228,8 @@ TEST(ReviewGameCtrl, FiveStarsStartTheReviewFlowWithTheStorePageAsFallback) {
     EXPECT_FALSE(p.log.Contains("Start Review")) << "the request waits 1 s";
     p.engine.Frames(40);
     EXPECT_TRUE(p.log.Contains("Start Review"));
-    EXPECT_EQ(Device::LastOpenedURL(), c.storePage ? "https://play.google.com/store/apps/details?id=com.stickrun.game" : "");
+    EXPECT_EQ(Device::LastOpenedURL(),
+              c.storePage ? "https://play.google.com/store/apps/details?id=com.stickrun.game" : "");
     EXPECT_EQ(p.open(), c.staysOpen);
   }
 }

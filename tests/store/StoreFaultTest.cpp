@@ -163,8 +163,8 @@ TEST_F(StoreFaultTest, ABatchCommitsItsKeysTogetherOrNotAtAll) {
     sqlite3* copy = nullptr;
     ASSERT_EQ(sqlite3_open(dir.db().c_str(), &copy), SQLITE_OK);
     sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(copy, "SELECT value FROM settings WHERE key IN ('level', 'total-coin') ORDER BY key DESC",
-                       -1, &stmt, nullptr);
+    sqlite3_prepare_v2(copy, "SELECT value FROM settings WHERE key IN ('level', 'total-coin') ORDER BY key DESC", -1,
+                       &stmt, nullptr);
     ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
     EXPECT_EQ(sqlite3_column_int(stmt, 0), 4426);
     ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);

@@ -74,9 +74,7 @@ int FileControl(sqlite3_file* f, int op, void* arg) {
   return Of(f)->real()->pMethods->xFileControl(Of(f)->real(), op, arg);
 }
 int SectorSize(sqlite3_file* f) { return Of(f)->real()->pMethods->xSectorSize(Of(f)->real()); }
-int DeviceCharacteristics(sqlite3_file* f) {
-  return Of(f)->real()->pMethods->xDeviceCharacteristics(Of(f)->real());
-}
+int DeviceCharacteristics(sqlite3_file* f) { return Of(f)->real()->pMethods->xDeviceCharacteristics(Of(f)->real()); }
 int ShmMap(sqlite3_file* f, int page, int size, int extend, void volatile** out) {
   return Of(f)->real()->pMethods->xShmMap(Of(f)->real(), page, size, extend, out);
 }
@@ -110,7 +108,9 @@ int FullPathname(sqlite3_vfs*, const char* name, int n, char* out) { return gBas
 int Randomness(sqlite3_vfs*, int n, char* out) { return gBase->xRandomness(gBase, n, out); }
 int Sleep(sqlite3_vfs*, int us) { return gBase->xSleep(gBase, us); }
 int CurrentTime(sqlite3_vfs*, double* out) { return gBase->xCurrentTime(gBase, out); }
-int GetLastError(sqlite3_vfs*, int n, char* out) { return gBase->xGetLastError ? gBase->xGetLastError(gBase, n, out) : 0; }
+int GetLastError(sqlite3_vfs*, int n, char* out) {
+  return gBase->xGetLastError ? gBase->xGetLastError(gBase, n, out) : 0;
+}
 int CurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out) { return gBase->xCurrentTimeInt64(gBase, out); }
 
 }  // namespace

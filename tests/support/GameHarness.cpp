@@ -76,7 +76,9 @@ std::string GameHarness::LastParam(const std::string& event, const std::string& 
   return "";
 }
 
-int GameHarness::CountEvents(const std::string& event) const { return static_cast<int>(analytics.EventsNamed(event).size()); }
+int GameHarness::CountEvents(const std::string& event) const {
+  return static_cast<int>(analytics.EventsNamed(event).size());
+}
 
 namespace {
 void DropTutorial(nlohmann::json& node) {

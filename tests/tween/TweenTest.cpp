@@ -189,8 +189,8 @@ TEST_F(TweenTest, DelayThenRunFromTheValueAtTheStart) {
   Frames(1, 0.4f, 0.4f);
   EXPECT_EQ(v, 0.0f);
   EXPECT_TRUE(t.IsPlaying());
-  v = 2.0f;                              // changed during the delay: the tween starts from here
-  Frames(1, 0.35f, 0.35f);               // 0.1 s left of the delay, 0.25 s of the tween
+  v = 2.0f;                 // changed during the delay: the tween starts from here
+  Frames(1, 0.35f, 0.35f);  // 0.1 s left of the delay, 0.25 s of the tween
   EXPECT_NEAR(v, 2.0f + 8.0f * 0.25f, 1e-5f);
   EXPECT_NEAR(t.elapsed(), 0.25f, 1e-6f);
   Frames(1, 0.75f, 0.75f);
@@ -429,9 +429,9 @@ TEST_F(TweenTest, OnUpdateMayCompleteItsOwnTween) {
   float v = 0.0f;
   int completions = 0;
   Tween t;
-  t = Tween::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f)
-          .OnUpdate([&] { t.Kill(true); })
-          .OnComplete([&] { ++completions; });
+  t = Tween::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f).OnUpdate([&] { t.Kill(true); }).OnComplete([&] {
+    ++completions;
+  });
   Frames(3);
   EXPECT_EQ(v, 1.0f);
   EXPECT_EQ(completions, 1);
@@ -520,7 +520,9 @@ TEST_F(TweenTest, LoopsRestartAndYoyo) {
       .SetEase(Ease::Linear)
       .SetLoops(3)
       .OnComplete([&] { ++restartDone; });
-  Tween::To([&] { return yoyo; }, [&](float x) { yoyo = x; }, 1.0f, 0.5f).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo);
+  Tween::To([&] { return yoyo; }, [&](float x) { yoyo = x; }, 1.0f, 0.5f)
+      .SetEase(Ease::Linear)
+      .SetLoops(2, LoopType::Yoyo);
   Frames(1, 0.75f, 0.75f);
   EXPECT_NEAR(restart, 0.5f, 1e-6f);  // half way through the second loop
   EXPECT_NEAR(yoyo, 0.5f, 1e-6f);     // half way back

@@ -114,8 +114,7 @@ TEST_F(UiPointer, SlidingOffReleasesWithoutAClick) {
   w.Down(0, {500, 540});
   w.Move(0, {900, 540});
   w.Up(0, {900, 540});
-  EXPECT_EQ(EventLog::Log(),
-            (Events{"A:enter", "A:down", "A:exit", "B:enter", "A:drag", "A:up", "B:exit"}));
+  EXPECT_EQ(EventLog::Log(), (Events{"A:enter", "A:down", "A:exit", "B:enter", "A:drag", "A:up", "B:exit"}));
 }
 
 TEST_F(UiPointer, TwoTouchesHoldTwoButtonsAtOnce) {
@@ -242,7 +241,10 @@ TEST_F(UiPointer, OnClickBoundInSceneDataCallsADeclaredOperation) {
 TEST_F(UiPointer, AHandlerThatDestroysItsObjectEndsTheSequenceSafely) {
   GameObject* canvas = w.MakeCanvas("Canvas");
   GameObject* b = w.MakeButton(canvas, "Close", {0, 0}, {200, 200});
-  b->GetComponent<Button>()->onClick().AddListener([b] { b->SetActive(false); GameObject::Destroy(b); });
+  b->GetComponent<Button>()->onClick().AddListener([b] {
+    b->SetActive(false);
+    GameObject::Destroy(b);
+  });
   w.Tap({960, 540});
   w.Frame();
   EXPECT_EQ(GameObject::Find("/Canvas/Close"), nullptr);

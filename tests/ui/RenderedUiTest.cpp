@@ -81,8 +81,8 @@ TEST(UiRendered, WorldCanvasesDrawAboveTheWorldsDrawables) {
   w.Frame();
   Image img;
   ASSERT_TRUE(rs->renderer()->ReadPixels(img));
-  EXPECT_TRUE(Near(img.At(160, 90), red));     // the price tag is on top
-  EXPECT_TRUE(Near(img.At(160, 70), green));   // the bush shows around it
+  EXPECT_TRUE(Near(img.At(160, 90), red));    // the price tag is on top
+  EXPECT_TRUE(Near(img.At(160, 70), green));  // the bush shows around it
 }
 
 TEST(UiRendered, TextAndIconsShowInTheirRect) {

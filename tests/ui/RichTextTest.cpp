@@ -85,7 +85,8 @@ const ParseCase kParses[] = {
     {"ShortColourAndName", "<color=#F00>a</color><color=white>b</color>", {T("a", {1, 0, 0, 1}), T("b")}},
     {"BoldAndSize", "<b>Level</b> <size=50>10</size>", {T("Level", kWhite, 36, true), T(" "), T("10", kWhite, 50)}},
     {"RelativeSize", "<size=50%>half<sprite=3></size>", {T("half", kWhite, 18), S(3, 18)}},
-    {"Nested", "<color=#FFEB04><b>A<size=72>B</size></b>C</color>",
+    {"Nested",
+     "<color=#FFEB04><b>A<size=72>B</size></b>C</color>",
      {T("A", kYellow, 36, true), T("B", kYellow, 72, true), T("C", kYellow)}},
     {"OutOfOrderClose", "<b><color=red>x</b>y</color>z", {T("x", {1, 0, 0, 1}, 36, true), T("y", {1, 0, 0, 1}), T("z")}},
     {"UnclosedRunsToTheEnd", "<b>bold to the end", {T("bold to the end", kWhite, 36, true)}},
@@ -145,7 +146,8 @@ TEST(UiTextLayout, WrapsAtSpacesAndKeepsIconsInLine) {
   auto measure = [&font](std::string_view t, float size, bool bold) { return font.Measure(t, size, bold); };
   RichStyle base = Base();
   base.size = 20.0f;  // characters 10 wide, lines 24 tall, icons 20 wide
-  const auto layout = TextLayout::Build(RichText::Parse("Not Enough Coin <sprite=3> to buy it", base), options, measure);
+  const auto layout = TextLayout::Build(RichText::Parse("Not Enough Coin <sprite=3> to buy it", base), options,
+                                        measure);
   ASSERT_EQ(layout.lines.size(), 2u);
   // "Not Enough Coin " is 160 wide, the icon 20: 180 fits (its trailing space does not
   // count); "to" would pass 200.

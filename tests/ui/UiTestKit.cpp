@@ -77,7 +77,8 @@ Rect ScreenRect(const GameObject& obj) {
   const Canvas* c = r->canvas();
   Vector2 lo{1e9f, 1e9f};
   Vector2 hi{-1e9f, -1e9f};
-  for (Vector2 corner : {local.min(), local.max(), Vector2{local.xMin(), local.yMax()}, Vector2{local.xMax(), local.yMin()}}) {
+  for (Vector2 corner :
+       {local.min(), local.max(), Vector2{local.xMin(), local.yMax()}, Vector2{local.xMax(), local.yMin()}}) {
     const Vector2 px = c ? c->TargetToScreen(m.Apply(corner)).value_or(Vector2{}) : corner;
     lo = {std::min(lo.x, px.x), std::min(lo.y, px.y)};
     hi = {std::max(hi.x, px.x), std::max(hi.y, px.y)};

@@ -121,7 +121,8 @@ TEST_P(BossReach, OnlyAHeroWithinReachIsHurt) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Distances, BossReach, ::testing::Values(ReachCase{1.6f, false}, ReachCase{1.4f, true}, ReachCase{-1.2f, true}),
+INSTANTIATE_TEST_SUITE_P(Distances, BossReach,
+                         ::testing::Values(ReachCase{1.6f, false}, ReachCase{1.4f, true}, ReachCase{-1.2f, true}),
                          [](const auto& info) {
                            return std::string(info.param.distance < 0 ? "Left" : "Right") +
                                   std::to_string(static_cast<int>(std::fabs(info.param.distance) * 10));

@@ -78,8 +78,8 @@ TEST_F(WorldTest, ZoomHasTheLastWordOverAnotherSizeChange) {
 // ---- background layers ----
 
 std::string Layer(float speed) {
-  return R"({"name": "Layer", "position": [1, 2], "components": [{"type": "ParalaxBG", "speed": )" + WorldTest::Num(speed) +
-         "}]}";
+  return R"({"name": "Layer", "position": [1, 2], "components": [{"type": "ParalaxBG", "speed": )" +
+         WorldTest::Num(speed) + "}]}";
 }
 
 TEST_F(WorldTest, ParallaxLayerDriftsAgainstHorizontalMotionOnly) {
@@ -89,9 +89,9 @@ TEST_F(WorldTest, ParallaxLayerDriftsAgainstHorizontalMotionOnly) {
   };
   const Case cases[] = {
       {{0, 0}, 0.0f},
-      {{0, 5}, 0.0f},      // rising only
-      {{4, 0}, -1.0f},     // running right: drifts left
-      {{-4, -3}, 1.0f},    // running left while falling
+      {{0, 5}, 0.0f},    // rising only
+      {{4, 0}, -1.0f},   // running right: drifts left
+      {{-4, -3}, 1.0f},  // running left while falling
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.velocity.x) + ", " + std::to_string(c.velocity.y));

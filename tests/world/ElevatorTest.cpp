@@ -11,8 +11,8 @@ namespace {
 
 // An elevator: the moving part "platform" (kinematic, solid, with a carrying trigger on top),
 // end points A and B. `extra` adds fields to ElevatorCtrl.
-std::string Elevator(const std::string& name, const char* direct, float speed, float delay, Vector2 a,
-                     Vector2 b, const std::string& extra = "") {
+std::string Elevator(const std::string& name, const char* direct, float speed, float delay, Vector2 a, Vector2 b,
+                     const std::string& extra = "") {
   return R"({"name": ")" + name + R"(", "components": [{"type": "ElevatorCtrl", "_direct": ")" + direct +
          R"(", "_speed": )" + WorldTest::Num(speed) + R"(, "_timeDelay": )" + WorldTest::Num(delay) + extra +
          R"(}],

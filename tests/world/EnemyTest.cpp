@@ -91,7 +91,8 @@ TEST_F(Enemies, HeroLandingOnASpiderBouncesAndKillsIt) {
   float maxUp = -100.0f;
   for (int i = 0; i < 90; ++i) {
     Frame();
-    if (spider && spider->MyState() == SpiderCtrl::State::Dead) maxUp = std::max(maxUp, hero->rigidbody()->velocity().y);
+    if (spider && spider->MyState() == SpiderCtrl::State::Dead)
+      maxUp = std::max(maxUp, hero->rigidbody()->velocity().y);
   }
   ASSERT_NE(Find("/Spider"), nullptr) << "removed only 5 s after its death";
   EXPECT_EQ(spider->MyState(), SpiderCtrl::State::Dead);
@@ -103,9 +104,10 @@ TEST_F(Enemies, HeroLandingOnASpiderBouncesAndKillsIt) {
 
 TEST_F(Enemies, SpiderInsideAWallTurnsOncePerContact) {
   // A wall zone covering both sides of the spider: the probe stays in it through the turn.
-  ASSERT_TRUE(Load(Ground("Floor", 0, -0.5f, 30, 1) + "," +
-                   R"({"name": "Wall", "layer": "EnemyWall", "position": [0, 0.5], "components": [{"type": "BoxCollider2D", "isTrigger": true, "size": [3, 1]}]},)" +
-                   Placed("Spider", 0, 0, R"({"": {"SpiderCtrl": {"_speedMove": 0}}})")));
+  ASSERT_TRUE(Load(
+      Ground("Floor", 0, -0.5f, 30, 1) + "," +
+      R"({"name": "Wall", "layer": "EnemyWall", "position": [0, 0.5], "components": [{"type": "BoxCollider2D", "isTrigger": true, "size": [3, 1]}]},)" +
+      Placed("Spider", 0, 0, R"({"": {"SpiderCtrl": {"_speedMove": 0}}})")));
   SpiderCtrl* spider = Get<SpiderCtrl>("/Spider");
   int turns = 0;
   SpiderCtrl::Direct last = spider->MoveDirect();
@@ -188,7 +190,9 @@ TEST_P(SpiderBite, BitesWithinReachAndRunsAtTheHeroBeyond) {
 
 INSTANTIATE_TEST_SUITE_P(Distances, SpiderBite,
                          ::testing::Values(BiteCase{1.0f, true}, BiteCase{1.3f, true}, BiteCase{1.8f, false}),
-                         [](const auto& info) { return "At" + std::to_string(static_cast<int>(info.param.heroX * 10)); });
+                         [](const auto& info) {
+                           return "At" + std::to_string(static_cast<int>(info.param.heroX * 10));
+                         });
 
 TEST_F(Enemies, SpiderBiteEventWithNoHeroNearDoesNothing) {
   ASSERT_TRUE(Load(Ground("Floor", 0, -0.5f, 30, 1) + "," + Placed("Spider", 0, 0)));
@@ -264,7 +268,8 @@ TEST_F(Enemies, BatWhoseEggsTouchNothingStopsAfterTenDrops) {
   int falling = 0;
   for (EggCtrl* egg : Find("/BatFlyer")->GetComponentsInChildren<EggCtrl>()) falling += egg->falling() ? 1 : 0;
   EXPECT_EQ(falling, 10);
-  EXPECT_EQ(Find("/BatFlyer")->GetComponentsInChildren<EggCtrl>(true).size(), 11u) << "the template and its 10 eggs, no more";
+  EXPECT_EQ(Find("/BatFlyer")->GetComponentsInChildren<EggCtrl>(true).size(), 11u)
+      << "the template and its 10 eggs, no more";
 }
 
 TEST_F(Enemies, BatFliesBetweenItsPointsAndItsEggsComeBackAfterBursting) {

@@ -32,7 +32,9 @@ std::vector<json> Play(const std::string& scene, const std::string& replay) {
   std::string cmd = "'";
   cmd.append(Bin()).append("' --headless --scene ").append(scene).append(" --data-dir '").append((dir / "data").string());
   cmd.append("' --replay '").append(file.string()).append("' --trace '").append((dir / "trace.jsonl").string());
-  cmd.append("' --trace-every 1 --trace-sections frame,hero,rival,boss,enemies 2>'").append((dir / "err.txt").string()).append("'");
+  cmd.append("' --trace-every 1 --trace-sections frame,hero,rival,boss,enemies 2>'")
+      .append((dir / "err.txt").string())
+      .append("'");
   const int status = std::system(cmd.c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
   std::vector<json> frames;

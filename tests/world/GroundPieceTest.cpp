@@ -27,7 +27,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 // Moments are checked to within this many frames (contacts begin at the next physics step).
 constexpr float kSlack = 2.5f * kFrame;
 
-
 // A weightless "Player" (or other) box that the test moves by hand, 0.4 × 0.4 above its origin.
 std::string Mover(const std::string& name, const std::string& tag, float x, float y) {
   return R"({"name": ")" + name + R"(", "tag": ")" + tag + R"(", "layer": "Player", "position": )" +
@@ -35,9 +34,7 @@ std::string Mover(const std::string& name, const std::string& tag, float x, floa
          {"type": "BoxCollider2D", "size": [0.4, 0.4], "offset": [0, 0.2]}]})";
 }
 
-void MoveTo(const std::string& path, float x, float y) {
-  WorldTest::Find(path)->transform().SetPosition({x, y, 0.0f});
-}
+void MoveTo(const std::string& path, float x, float y) { WorldTest::Find(path)->transform().SetPosition({x, y, 0.0f}); }
 
 // Records the game time of each call of the operation it is told to answer.
 class EventProbe : public Component {
@@ -58,7 +55,8 @@ std::shared_ptr<const AnimatorController> CountingController(const std::string& 
   auto c = AnimatorController::Parse(R"({"parameters": {")" + trigger + R"(": "trigger"}, "default": "idle",
       "states": [{"name": "idle"}, {"name": "hit", "clip": "hit"}],
       "clips": {"hit": {"length": 0.05, "events": [{"time": 0, "method": "OnHit"}]}},
-      "transitions": [{"from": "any", "to": "hit", "when": ")" + trigger + R"(", "toSelf": true},
+      "transitions": [{"from": "any", "to": "hit", "when": ")" +
+                                         trigger + R"(", "toSelf": true},
                       {"from": "hit", "to": "idle", "exitTime": 1}]})",
                                      "counting", "test", errors);
   EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
@@ -73,7 +71,7 @@ struct FallCase {
   const char* name;
   std::vector<float> contacts;  // seconds after the start at which the mover enters the trigger
   const char* tag;
-  std::vector<float> falls;     // seconds at which "fall" is set
+  std::vector<float> falls;  // seconds at which "fall" is set
 };
 
 void PrintTo(const FallCase& c, std::ostream* os) { *os << c.name; }
@@ -106,13 +104,12 @@ TEST_P(FallGroundTiming, EachContactSetsFallAQuarterSecondLater) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Contacts, FallGroundTiming,
-    ::testing::Values(FallCase{"One", {0.1f}, "Player", {0.35f}},
-                      FallCase{"TwoOneTenthApart", {0.1f, 0.2f}, "Player", {0.35f, 0.45f}},
-                      FallCase{"ThreeSpaced", {0.0f, 0.2f, 0.4f}, "Player", {0.25f, 0.45f, 0.65f}},
-                      FallCase{"NotTheHero", {0.1f}, "Item", {}}),
-    [](const ::testing::TestParamInfo<FallCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Contacts, FallGroundTiming,
+                         ::testing::Values(FallCase{"One", {0.1f}, "Player", {0.35f}},
+                                           FallCase{"TwoOneTenthApart", {0.1f, 0.2f}, "Player", {0.35f, 0.45f}},
+                                           FallCase{"ThreeSpaced", {0.0f, 0.2f, 0.4f}, "Player", {0.25f, 0.45f, 0.65f}},
+                                           FallCase{"NotTheHero", {0.1f}, "Item", {}}),
+                         [](const ::testing::TestParamInfo<FallCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WorldTest, FallGroundDropsTheHeroAndComesBackSolid) {
   ASSERT_TRUE(Load(Placed("FallGround", 0, 0) + "," + Ground("Below", 0, -8, 10, 1) + "," + Player(0, 0.3f)));
@@ -183,14 +180,17 @@ TEST_P(BreakPlatformApproach, OnlyALandingFromAboveBreaksIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Approaches, BreakPlatformApproach,
-    ::testing::Values(
-        BreakCase{"FromAbove", WorldTest::Player(0, 2.0f), {0, 0}, true},
-        // Soles at 0.5 on a floor, running into the side.
-        BreakCase{"FromTheSide", WorldTest::Player(-2.5f, 0.5f, 3.0f) + "," + WorldTest::Ground("Floor", 0, 0, 10, 1),
-                  {4, 0}, false},
-        // Jumping into its bottom from the floor below.
-        BreakCase{"FromBelow", WorldTest::Player(0, -1.9f) + "," + WorldTest::Ground("Floor", 0, -2.5f, 10, 1),
-                  {0, 9}, false}),
+    ::testing::Values(BreakCase{"FromAbove", WorldTest::Player(0, 2.0f), {0, 0}, true},
+                      // Soles at 0.5 on a floor, running into the side.
+                      BreakCase{"FromTheSide",
+                                WorldTest::Player(-2.5f, 0.5f, 3.0f) + "," + WorldTest::Ground("Floor", 0, 0, 10, 1),
+                                {4, 0},
+                                false},
+                      // Jumping into its bottom from the floor below.
+                      BreakCase{"FromBelow",
+                                WorldTest::Player(0, -1.9f) + "," + WorldTest::Ground("Floor", 0, -2.5f, 10, 1),
+                                {0, 9},
+                                false}),
     [](const ::testing::TestParamInfo<BreakCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WorldTest, BreakPlatformPlaysItsEffectFromItsAnimationAndComesBack) {
@@ -311,9 +311,9 @@ struct SlideCase {
 
 TEST_F(WorldTest, SlidingStepFollowsTheHandleAndClampsAtOne) {
   const SlideCase cases[] = {
-      {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 0.0f},    {{0.5f, 0.2f, 0.0f}, {0.5f, 0.2f, 0.0f}, 1.5f},
+      {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 0.0f},       {{0.5f, 0.2f, 0.0f}, {0.5f, 0.2f, 0.0f}, 1.5f},
       {{-0.25f, 0.0f, 0.0f}, {-0.25f, 0.0f, 0.0f}, -0.75f}, {{1.0f, 0.3f, 0.0f}, {1.0f, 0.3f, 0.0f}, 3.0f},
-      {{1.7f, 0.4f, 0.0f}, {1.0f, 0.0f, 0.0f}, 3.0f},     {{-3.0f, -0.2f, 0.0f}, {-1.0f, 0.0f, 0.0f}, -3.0f},
+      {{1.7f, 0.4f, 0.0f}, {1.0f, 0.0f, 0.0f}, 3.0f},       {{-3.0f, -0.2f, 0.0f}, {-1.0f, 0.0f, 0.0f}, -3.0f},
   };
   ASSERT_TRUE(Load(R"({"name": "Slide", "position": [10, 5], "components": [{"type": "PushSlideCtrl",
       "_dotSlide": "Dot", "_step": "Track/Step", "_radius": 3}],
@@ -388,18 +388,20 @@ TEST_P(TeleportNoTrip, StaysWhereItIs) {
   EXPECT_EQ(log.Count("", LogLevel::Warning), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gates, TeleportNoTrip,
-                         ::testing::Values(GateCase{"NoOtherPort", R"({"GateA": {"TeleportCtrl": {"OtherPort": null}}})", "Player"},
-                                           GateCase{"NoAppearPoint", R"({"GateB": {"TeleportCtrl": {"AppearPoint": null}}})", "Player"},
-                                           GateCase{"NotTheHero", "", "Item"}),
-                         [](const ::testing::TestParamInfo<GateCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Gates, TeleportNoTrip,
+    ::testing::Values(GateCase{"NoOtherPort", R"({"GateA": {"TeleportCtrl": {"OtherPort": null}}})", "Player"},
+                      GateCase{"NoAppearPoint", R"({"GateB": {"TeleportCtrl": {"AppearPoint": null}}})", "Player"},
+                      GateCase{"NotTheHero", "", "Item"}),
+    [](const ::testing::TestParamInfo<GateCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WorldTest, TeleportArrivingInsideThePartnerGateDoesNotBounceBack) {
   // Each arrival point inside the other gate's trigger: without a guard the gates would swap
   // the visitor every physics step.
-  ASSERT_TRUE(Load(Placed("TeleportPair", 0, 0,
-                          R"({"GateA/AppearPoint": {"position": [0, 0.5]}, "GateB/AppearPoint": {"position": [0, 0.5]}})") +
-                   "," + Mover("Visitor", "Player", -2, 0.5f)));
+  ASSERT_TRUE(
+      Load(Placed("TeleportPair", 0, 0,
+                  R"({"GateA/AppearPoint": {"position": [0, 0.5]}, "GateB/AppearPoint": {"position": [0, 0.5]}})") +
+           "," + Mover("Visitor", "Player", -2, 0.5f)));
   Frames(2);  // a body moved before its first physics step begins no contact where it lands
   MoveTo("/Visitor", 0, 0.5f);
   std::vector<float> xs{0.0f};

@@ -38,7 +38,8 @@ class HeroOnPieces : public WorldTest {
     if (!settle) return true;
     for (int i = 0; i < 240; ++i) {
       Frame();
-      if (i > 60 && !_hero->rigidbody()->isKinematic() && std::abs(_hero->rigidbody()->velocity().y) < 0.01f) return true;
+      if (i > 60 && !_hero->rigidbody()->isKinematic() && std::abs(_hero->rigidbody()->velocity().y) < 0.01f)
+        return true;
     }
     return false;
   }
@@ -77,8 +78,8 @@ TEST_F(HeroOnPieces, CoinsFlyIntoTheRunningHero) {
 }
 
 TEST_F(HeroOnPieces, HeroWalkingIntoTntBreaksIt) {
-  ASSERT_TRUE(Level(R"({"prefab": "Ground16x1", "position": [4, 0]}, {"prefab": "TNT", "position": [3, 0.5]})", 0.0f,
-                    0.05f));
+  ASSERT_TRUE(
+      Level(R"({"prefab": "Ground16x1", "position": [4, 0]}, {"prefab": "TNT", "position": [3, 0.5]})", 0.0f, 0.05f));
   hero().OnControllMove(1.0f);
   for (int i = 0; i < 90 && Find("/TNT/Look")->activeSelf(); ++i) Frame();
   EXPECT_FALSE(Find("/TNT/Look")->activeSelf());
@@ -87,8 +88,8 @@ TEST_F(HeroOnPieces, HeroWalkingIntoTntBreaksIt) {
 
 TEST_F(HeroOnPieces, TntThrowsTheHeroOnceAndRespawnsItOnce) {
   // The body box and both heels meet the crate: one blast of (720, 720) for one step, not three.
-  ASSERT_TRUE(Level(R"({"prefab": "Ground16x1", "position": [4, 0]}, {"prefab": "TNT", "position": [3, 0.5]})", 0.0f,
-                    0.05f));
+  ASSERT_TRUE(
+      Level(R"({"prefab": "Ground16x1", "position": [4, 0]}, {"prefab": "TNT", "position": [3, 0.5]})", 0.0f, 0.05f));
   hero().OnControllMove(1.0f);
   Rigidbody2D* body = hero().rigidbody();
   float fastest = 0.0f;
@@ -130,8 +131,8 @@ TEST_F(HeroOnPieces, HeroSecondAtAFinishBoxLosesTheRace) {
 }
 
 TEST_F(HeroOnPieces, HeroWinsARaceItReachesFirst) {
-  ASSERT_TRUE(Level(R"({"prefab": "Ground16x1", "position": [4, 0]}, {"prefab": "FinishBox", "position": [3, 0]})", 0.0f,
-                    0.05f));
+  ASSERT_TRUE(Level(R"({"prefab": "Ground16x1", "position": [4, 0]}, {"prefab": "FinishBox", "position": [3, 0]})",
+                    0.0f, 0.05f));
   hero().OnControllMove(1.0f);
   for (int i = 0; i < 180 && hero().MyState() != State::Finish; ++i) Frame();
   ASSERT_EQ(hero().MyState(), State::Finish);
@@ -141,8 +142,9 @@ TEST_F(HeroOnPieces, HeroWinsARaceItReachesFirst) {
 }
 
 TEST_F(HeroOnPieces, ExitDoorOpenedJustBeforeTheHeroArrivesAlreadyLetsItFinish) {
-  ASSERT_TRUE(Level(R"({"prefab": "Ground16x1", "position": [4, 0]}, {"prefab": "FinishDoorLocked", "position": [3, 0]})",
-                    0.0f, 0.05f));
+  ASSERT_TRUE(
+      Level(R"({"prefab": "Ground16x1", "position": [4, 0]}, {"prefab": "FinishDoorLocked", "position": [3, 0]})", 0.0f,
+            0.05f));
   hero().OnControllMove(1.0f);
   auto* door = Get<DoorTargetCtrl>("/FinishDoorLocked");
   while (hero().transform().position().x < 2.2f) Frame();
@@ -166,8 +168,8 @@ TEST_F(HeroOnPieces, HeroFinishingAtTheCageFreesTheFriend) {
 
 TEST_F(HeroOnPieces, HeroGrabsTheSwingingPendulumWithItsHead) {
   // The weight swings through its lowest point (3 below the pivot) across the hero's head.
-  ASSERT_TRUE(Level(R"({"prefab": "Ground16x1", "position": [0, 0]}, {"prefab": "Pendulum", "position": [0, 4.7]})", 0.0f,
-                    0.05f, false));
+  ASSERT_TRUE(Level(R"({"prefab": "Ground16x1", "position": [0, 0]}, {"prefab": "Pendulum", "position": [0, 4.7]})",
+                    0.0f, 0.05f, false));
   GameObject* weight = Find("/Pendulum/pendulum");
   bool grabbed = false;
   for (int i = 0; i < 240 && !grabbed; ++i) {

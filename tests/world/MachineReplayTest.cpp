@@ -23,8 +23,12 @@ TEST(MachineReplay, LeverDoorFanChestAndCageTakeTheHeroToTheEnd) {
   const char* bin = std::getenv("STICKRUN_BIN");
   std::string cmd = "'";
   cmd.append(bin ? bin : STICKRUN_BIN).append("' --headless --scene machines_fixture --data-dir '");
-  cmd.append((dir / "data").string()).append("' --replay '").append(STICKRUN_SOURCE_DIR "/tests/replays/machines.replay");
-  cmd.append("' --trace '").append((dir / "trace.jsonl").string()).append("' --trace-every 1 --trace-sections frame,hero 2>'");
+  cmd.append((dir / "data").string())
+      .append("' --replay '")
+      .append(STICKRUN_SOURCE_DIR "/tests/replays/machines.replay");
+  cmd.append("' --trace '")
+      .append((dir / "trace.jsonl").string())
+      .append("' --trace-every 1 --trace-sections frame,hero 2>'");
   cmd.append((dir / "err.txt").string()).append("'");
   const int status = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;

@@ -41,9 +41,7 @@ std::string Camera() {
 
 float LeverAngle() { return WorldTest::Find("/Lever/Stick")->transform().localEulerAngles().z; }
 
-void MoveHero(float x) {
-  WorldTest::Find("/Hero")->transform().SetPosition({x, 0.0f, 0.0f});
-}
+void MoveHero(float x) { WorldTest::Find("/Hero")->transform().SetPosition({x, 0.0f, 0.0f}); }
 
 // ---- the lever switch ----
 
@@ -54,8 +52,8 @@ TEST_F(WorldTest, LeverPushStartsOnlyWhenTheHeroComesFromTheSideItLeansTo) {
     const char* layer;
   };
   const Case cases[] = {
-      {0.7f, true, "Obstacle"},  // off, from the left: the lever leans towards the hero
-      {0.4f, false, "Default"},  // off, less than 0.5 to the left
+      {0.7f, true, "Obstacle"},   // off, from the left: the lever leans towards the hero
+      {0.4f, false, "Default"},   // off, less than 0.5 to the left
       {-0.4f, false, "Default"},  // off, from the right
   };
   for (const Case& c : cases) {
@@ -199,9 +197,9 @@ TEST_F(WorldTest, SlidingDoorStopsShortOfItsMarkerOnTheRestSideAndCloses) {
     SCOPED_TRACE(std::string(c.direct) + " " + std::to_string(c.marker));
     const bool alongY = std::string(c.direct) == "Horizontal";
     const std::string marker = alongY ? At(0, c.marker) : At(c.marker, 0);
-    ASSERT_TRUE(Load(Placed("SlidingDoor", 0, 0, R"({"": {"RollDoorCtrl": {"_direct": ")" + std::string(c.direct) +
-                                                       R"(", "_timeMotion": 0.5}}, "Marker": {"position": )" +
-                                                       marker + "}}")));
+    ASSERT_TRUE(Load(Placed("SlidingDoor", 0, 0,
+                            R"({"": {"RollDoorCtrl": {"_direct": ")" + std::string(c.direct) +
+                                R"(", "_timeMotion": 0.5}}, "Marker": {"position": )" + marker + "}}")));
     auto* door = Get<RollDoorCtrl>("/SlidingDoor");
     door->OnOpenDoor();
     Seconds(0.25f);
@@ -240,7 +238,7 @@ TEST_F(WorldTest, DoorSequenceShowsTheDoorOpensItAndGivesTheCameraBackOnce) {
   EXPECT_EQ(probe->calls, std::vector<std::string>{"frozen"});
   Seconds(0.5f);
   visit->OnMoveToDoor();  // a second call changes nothing
-  Seconds(0.55f);          // 1.05 s: the door slides
+  Seconds(0.55f);         // 1.05 s: the door slides
   EXPECT_GT(Find("/SlidingDoor/Leaf")->transform().localPosition().y, 0.0f);
   Seconds(1.35f);  // 2.4 s
   EXPECT_EQ(cam->firstTarget(), &Find("/SlidingDoor")->transform());
@@ -267,9 +265,9 @@ TEST_F(WorldTest, FanStartsAsSetAndItsWindLiftsABody) {
     "components": [{"type": "Rigidbody2D"}, {"type": "BoxCollider2D", "size": [0.5, 0.5]}]})";
   for (bool isOpen : {false, true}) {
     SCOPED_TRACE(isOpen);
-    ASSERT_TRUE(Load(Placed("Fan", 0, 0, R"({"": {"FanCtrl": {"_isOpen": )" + std::string(isOpen ? "true" : "false") +
-                                            "}}}") +
-                     "," + box));
+    ASSERT_TRUE(
+        Load(Placed("Fan", 0, 0, R"({"": {"FanCtrl": {"_isOpen": )" + std::string(isOpen ? "true" : "false") + "}}}") +
+             "," + box));
     auto* fan = Get<FanCtrl>("/Fan");
     EXPECT_EQ(Find("/Fan/Wind")->activeSelf(), isOpen);
     EXPECT_EQ(Get<ParticleSystem>("/Fan/Wind/Fx")->isPlaying(), isOpen);

@@ -141,7 +141,7 @@ TEST_F(WorldTest, CrusherWithoutAnAttackEventNeverFalls) {
   ASSERT_TRUE(
       Load(Ground("Floor", 0, -0.5f, 20, 1) + "," +
            PlacedPrefab("Crusher", 0, 6,
-                  R"("override": {"Block": {"SkeletonAnimation": {"skeletonDataAsset": ")" + path + R"("}}})")));
+                        R"("override": {"Block": {"SkeletonAnimation": {"skeletonDataAsset": ")" + path + R"("}}})")));
   Crusher k("/Crusher");
   ASSERT_TRUE(k.complete());
   bool attacked = false;
@@ -230,8 +230,9 @@ TEST_F(WorldTest, FallingSawLandsOnGroundAndSpins) {
 
 std::string LoopingSawObject(float radius, bool vertical, float speed) {
   return PlacedPrefab("LoopingSaw", 0, 3,
-                R"("override": {"": {"LoopingSaw": {"_radius": )" + WorldTest::Num(radius) + R"(, "_isVertical": )" +
-                    (vertical ? "true" : "false") + R"(, "_speed": )" + WorldTest::Num(speed) + "}}}");
+                      R"("override": {"": {"LoopingSaw": {"_radius": )" + WorldTest::Num(radius) +
+                          R"(, "_isVertical": )" + (vertical ? "true" : "false") + R"(, "_speed": )" +
+                          WorldTest::Num(speed) + "}}}");
 }
 
 TEST_F(WorldTest, LoopingSawWithRadiusZeroTurnsEveryFrame) {

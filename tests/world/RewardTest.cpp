@@ -32,8 +32,8 @@ std::string Camera() {
 
 std::string ChestAndDoor(float heroX) {
   return WorldTest::Player(heroX, 0, 0) + "," + Camera() + "," +
-         WorldTest::Placed("TreasureChest", 0, 0, R"({"": {"TreasureCtrl": {"_doortarget": "/FinishDoorLocked"}}})") + "," +
-         WorldTest::Placed("FinishDoorLocked", 12, 0);
+         WorldTest::Placed("TreasureChest", 0, 0, R"({"": {"TreasureCtrl": {"_doortarget": "/FinishDoorLocked"}}})") +
+         "," + WorldTest::Placed("FinishDoorLocked", 12, 0);
 }
 
 // ---- the treasure chest ----
@@ -120,8 +120,8 @@ TEST_F(WorldTest, FinishBoxFirstRunnerWinsWhicheverCallbackRunsFirstAndLaterOnes
 }
 
 TEST_F(WorldTest, FinishWithoutABoxIsJudgedByItsName) {
-  ASSERT_TRUE(Load(Placed("FinishDoor", 0, 0) + "," + Placed("FinishDoor", 5, 0, R"({"": {"name": "Doorlose"}})") + "," +
-                   Runner("Hero", -5)));
+  ASSERT_TRUE(Load(Placed("FinishDoor", 0, 0) + "," + Placed("FinishDoor", 5, 0, R"({"": {"name": "Doorlose"}})") +
+                   "," + Runner("Hero", -5)));
   EXPECT_FALSE(FinishBox::RunnerLoses(*Find("/FinishDoor"), *Find("/Hero")));
 }
 

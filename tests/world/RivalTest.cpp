@@ -114,7 +114,9 @@ TEST_P(RivalRunUp, BacksUpThenDashesAtOnePointTwoTimesItsSpeedAndJumpsAtTheBox) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, RivalRunUp, ::testing::Values(RunUpCase{4.2f, 5.04f}, RunUpCase{5.0f, 6.0f}),
-                         [](const auto& info) { return "Speed" + std::to_string(static_cast<int>(info.param.speed * 10)); });
+                         [](const auto& info) {
+                           return "Speed" + std::to_string(static_cast<int>(info.param.speed * 10));
+                         });
 
 struct FinishCase {
   const char* name;

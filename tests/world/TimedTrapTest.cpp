@@ -20,7 +20,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 // Switch times are checked to within this many frames.
 constexpr float kSlack = 2.5f * kFrame;
 
-
 // The frame times (seconds after the first frame) at which `on()` changed, over `seconds`.
 template <class Fn>
 std::vector<float> Switches(WorldTest& w, float seconds, Fn on) {
@@ -89,10 +88,8 @@ struct PikeCycleCase {
 };
 
 const PikeCycleCase kCycles[] = {
-    {"PikeTrap3", "PikeTrapCtrl", 2.0f, 2.0f, 0.3f, -1.0f},
-    {"PikeTrap5", "PikeTrapCtrl", 0.5f, 1.5f, 1.0f, -1.0f},
-    {"PikeTrap3", "PikeTrapCtrl", 1.0f, 0.5f, 0.0f, -1.0f},
-    {"LongTrap", "LongTrapCtrl", 2.0f, 2.0f, 0.5f, -2.0f},
+    {"PikeTrap3", "PikeTrapCtrl", 2.0f, 2.0f, 0.3f, -1.0f}, {"PikeTrap5", "PikeTrapCtrl", 0.5f, 1.5f, 1.0f, -1.0f},
+    {"PikeTrap3", "PikeTrapCtrl", 1.0f, 0.5f, 0.0f, -1.0f}, {"LongTrap", "LongTrapCtrl", 2.0f, 2.0f, 0.5f, -2.0f},
     {"LongTrap", "LongTrapCtrl", 1.0f, 0.7f, 0.0f, -2.0f},
 };
 
@@ -162,9 +159,10 @@ TEST_F(WorldTest, APikeTrapWithoutMotionNeverChangesItsBox) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    ASSERT_TRUE(Load(Placed("PikeTrap3", 0, 0,
-                            R"({"": {"PikeTrapCtrl": {"_isMotion": false, "_timeAppear": 0.1, "_timeFade": 0.1}}, "Pikes": )" +
-                                std::string(c.pikes) + "}")));
+    ASSERT_TRUE(
+        Load(Placed("PikeTrap3", 0, 0,
+                    R"({"": {"PikeTrapCtrl": {"_isMotion": false, "_timeAppear": 0.1, "_timeFade": 0.1}}, "Pikes": )" +
+                        std::string(c.pikes) + "}")));
     auto* box = Get<BoxCollider2D>("/PikeTrap3/Pikes");
     Transform& strip = Find("/PikeTrap3/Pikes")->transform();
     for (int n = 0; n < 20 * 60; ++n) {
@@ -229,7 +227,7 @@ TEST_F(WorldTest, APikeTrapWithNoPikesIsWarnedAboutAndSizedForOne) {
 // A drip whose drop hangs at (0, startY): the prefab's origin is 0.3 above the drop.
 std::string Drip(float startY, float period) {
   return WorldTest::Placed("LavaDrop", 0, startY + 0.3f,
-                R"({"Spout/Drop": {"LavaDropCtrl": {"_timeDrop": )" + WorldTest::Num(period) + "}}}");
+                           R"({"Spout/Drop": {"LavaDropCtrl": {"_timeDrop": )" + WorldTest::Num(period) + "}}}");
 }
 constexpr const char* kDrop = "/LavaDrop/Spout/Drop";
 
@@ -278,7 +276,8 @@ TEST_F(WorldTest, ALavaDropBurstsOnAnyTriggerContactAndRelaunchesAtTheNextPeriod
   const Case cases[] = {
       {"the ground", Ground("Floor", 0, -0.5f, 10, 1)},
       {"a hero", Ground("Floor", 0, -1.5f, 10, 1) + "," + Player(0, -1.0f)},
-      {"a trigger zone", R"({"name": "Zone", "position": [0, 0], "components": [{"type": "BoxCollider2D", "isTrigger": true, "size": [4, 1]}]})"},
+      {"a trigger zone",
+       R"({"name": "Zone", "position": [0, 0], "components": [{"type": "BoxCollider2D", "isTrigger": true, "size": [4, 1]}]})"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

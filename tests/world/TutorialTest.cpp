@@ -35,9 +35,11 @@ class Tutorial : public WorldTest {
   bool Level(const std::vector<int>& steps) {
     std::string zones;
     for (size_t i = 0; i < steps.size(); ++i) {
-      zones += R"(,{"name": "Step)" + std::to_string(i) + R"(", "position": )" + At(2.0f * static_cast<float>(i + 1), 0) +
+      zones += R"(,{"name": "Step)" + std::to_string(i) + R"(", "position": )" +
+               At(2.0f * static_cast<float>(i + 1), 0) +
                R"(, "components": [{"type": "BoxCollider2D", "isTrigger": true, "size": [1, 2]},
-                   {"type": "TutorialStep", "_step": )" + std::to_string(steps[i]) + "}]}";
+                   {"type": "TutorialStep", "_step": )" +
+               std::to_string(steps[i]) + "}]}";
     }
     return Load(R"({"name": "Screen", "children": [
           {"name": "Mask", "active": false, "components": [{"type": "UIRect"}]},

@@ -38,8 +38,8 @@ TEST_F(WorldThemeTest, EachWorldDressesTheGroundTheBackdropAndTheSkyOnly) {
     ASSERT_TRUE(Load(std::string(kScene) + R"(, {"prefab": ")" + c.prefab + R"("})"));
     EXPECT_EQ(SpriteOf("/Ground/Top"), c.grass);
     EXPECT_EQ(SpriteOf("/Ground/Deep"), c.dirt);
-    EXPECT_EQ(SpriteOf("/Ground/Ice"), "block_ice");   // no themed ice: kept
-    EXPECT_EQ(SpriteOf("/Crate"), "block_grass");      // not ground: kept
+    EXPECT_EQ(SpriteOf("/Ground/Ice"), "block_ice");  // no themed ice: kept
+    EXPECT_EQ(SpriteOf("/Crate"), "block_grass");     // not ground: kept
     const Color hill = Get<SpriteRenderer>("/Hill")->color();
     EXPECT_EQ(hill != Color::white(), c.tinted);
     const Color sky = Get<Camera>("/Main Camera")->backgroundColor();

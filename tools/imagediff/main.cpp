@@ -32,8 +32,10 @@ int main(int argc, char** argv) {
   std::string diffPath;
   for (int i = 3; i + 1 < argc; i += 2) {
     const std::string a = argv[i];
-    if (a == "--tolerance") tolerance = std::atof(argv[i + 1]);
-    else if (a == "--diff") diffPath = argv[i + 1];
+    if (a == "--tolerance")
+      tolerance = std::atof(argv[i + 1]);
+    else if (a == "--diff")
+      diffPath = argv[i + 1];
   }
   SDL_Surface* a = Load(argv[1]);
   SDL_Surface* b = Load(argv[2]);

@@ -44,14 +44,17 @@ RigBuilder Spider() {
     return Json::array({Limb(Points({{0, 0}, {reach * 0.6, 0.24}, {reach, -0.38}}), 0.04, fill)});
   };
   for (int i = 0; i < 4; ++i) r.Part("legB" + std::to_string(i), "legB" + std::to_string(i), leg(i, far));
-  r.Part("abdomen", "abdomen", Json::array({Ellipse(-0.12, 0.04, 0.3, 0.24, 8, body, kO),
-                                           Polygon(Points({{-0.2, 0.16}, {-0.12, 0.07}, {-0.2, -0.02}, {-0.28, 0.07}}), mark),
-                                           Circle(P(-0.05, 0.16), 0.035, Shade(body, 1.4))}));
+  r.Part("abdomen", "abdomen",
+         Json::array({Ellipse(-0.12, 0.04, 0.3, 0.24, 8, body, kO),
+                      Polygon(Points({{-0.2, 0.16}, {-0.12, 0.07}, {-0.2, -0.02}, {-0.28, 0.07}}), mark),
+                      Circle(P(-0.05, 0.16), 0.035, Shade(body, 1.4))}));
   r.Part("head", "head", Json::array({Circle(P(0, 0), 0.17, body, kO)}));
-  r.Part("fangs", "fangs", Json::array({Polygon(Points({{-0.03, 0.02}, {0.04, 0.02}, {0.02, -0.09}}), "#F2EEE4", 0.012),
-                                       Polygon(Points({{-0.09, 0.02}, {-0.02, 0.02}, {-0.05, -0.08}}), "#F2EEE4", 0.012)}));
+  r.Part("fangs", "fangs",
+         Json::array({Polygon(Points({{-0.03, 0.02}, {0.04, 0.02}, {0.02, -0.09}}), "#F2EEE4", 0.012),
+                      Polygon(Points({{-0.09, 0.02}, {-0.02, 0.02}, {-0.05, -0.08}}), "#F2EEE4", 0.012)}));
   Json eyes = Json::array();
-  for (auto [x, y, rr] : std::vector<std::tuple<double, double, double>>{{0, 0, 0.045}, {-0.07, 0.04, 0.032}, {0.05, 0.06, 0.028}}) {
+  for (auto [x, y, rr] :
+       std::vector<std::tuple<double, double, double>>{{0, 0, 0.045}, {-0.07, 0.04, 0.032}, {0.05, 0.06, 0.028}}) {
     eyes.push_back(Circle(P(x, y), rr, mark, 0.012));
     eyes.push_back(Circle(P(x + rr * 0.3, y + rr * 0.3), rr * 0.35, kWhite));
   }
@@ -91,7 +94,8 @@ RigBuilder Spider() {
       .Keys("eyes", Ch::ScaleY, {{0, 1}, {0.08f, 0.2f}, {0.3f, 1}});
   // Rolls onto its back with its legs curled.
   Motion& dead = r.Animation("dead", 0.6f);
-  dead.Keys("body", Ch::Rotate, {{0, 0}, {0.3f, 160}, {0.6f, 180}}).Keys("body", Ch::MoveY, {{0, 0}, {0.3f, 0.2f}, {0.6f, 0.1f}});
+  dead.Keys("body", Ch::Rotate, {{0, 0}, {0.3f, 160}, {0.6f, 180}})
+      .Keys("body", Ch::MoveY, {{0, 0}, {0.3f, 0.2f}, {0.6f, 0.1f}});
   for (int i = 0; i < 4; ++i) {
     dead.Keys("legF" + std::to_string(i), Ch::Rotate, {{0, 0}, {0.4f, 40.0f - 20.0f * i}});
     dead.Keys("legB" + std::to_string(i), Ch::Rotate, {{0, 0}, {0.4f, 30.0f - 20.0f * i}});
@@ -113,22 +117,24 @@ RigBuilder Cow() {
   r.Bone("legBF", "body", -0.32, -0.16).Bone("legFF", "body", 0.34, -0.16);
   r.Bone("tail", "body", -0.55, 0.12).Bone("head", "body", 0.55, 0.2).Bone("eye", "head", 0.05, 0.09);
   auto leg = [&](const std::string& fill) {
-    return Json::array({Capsule(P(0, 0), P(0, -0.5), 0.075, fill, kO), Rect(P(0, -0.56), P(0.16, 0.1), 0.03, hoof, kO)});
+    return Json::array(
+        {Capsule(P(0, 0), P(0, -0.5), 0.075, fill, kO), Rect(P(0, -0.56), P(0.16, 0.1), 0.03, hoof, kO)});
   };
   r.Part("legBB", "legBB", leg(far)).Part("legFB", "legFB", leg(far));
-  r.Part("tail", "tail", Json::array({Limb(Points({{0, 0}, {-0.12, -0.2}, {-0.1, -0.42}}), 0.035, white),
-                                     Ellipse(-0.1, -0.46, 0.05, 0.07, 0, patch, 0.012)}));
-  r.Part("body", "body", Json::array({Rect(P(0, 0), P(1.2, 0.62), 0.24, white, kO),
-                                     Ellipse(-0.25, 0.1, 0.2, 0.16, 20, patch), Ellipse(0.25, -0.1, 0.16, 0.12, -10, patch),
-                                     Ellipse(-0.05, -0.26, 0.14, 0.06, 0, pink)}));
+  r.Part("tail", "tail",
+         Json::array({Limb(Points({{0, 0}, {-0.12, -0.2}, {-0.1, -0.42}}), 0.035, white),
+                      Ellipse(-0.1, -0.46, 0.05, 0.07, 0, patch, 0.012)}));
+  r.Part("body", "body",
+         Json::array({Rect(P(0, 0), P(1.2, 0.62), 0.24, white, kO), Ellipse(-0.25, 0.1, 0.2, 0.16, 20, patch),
+                      Ellipse(0.25, -0.1, 0.16, 0.12, -10, patch), Ellipse(-0.05, -0.26, 0.14, 0.06, 0, pink)}));
   r.Part("legBF", "legBF", leg(white)).Part("legFF", "legFF", leg(white));
-  r.Part("head", "head", Json::array({Polygon(Points({{-0.08, 0.18}, {-0.2, 0.36}, {-0.02, 0.22}}), "#E8D9A8", 0.014),
-                                     Polygon(Points({{0.08, 0.2}, {0.06, 0.4}, {0.16, 0.2}}), "#E8D9A8", 0.014),
-                                     Ellipse(-0.13, 0.12, 0.1, 0.05, 25, white, 0.014),
-                                     Rect(P(0.05, 0.05), P(0.36, 0.4), 0.15, white, kO),
-                                     Ellipse(0.13, 0.14, 0.08, 0.06, 0, patch),
-                                     Rect(P(0.16, -0.13), P(0.3, 0.2), 0.09, pink, kO),
-                                     Circle(P(0.12, -0.13), 0.025, Shade(pink, 0.6)), Circle(P(0.24, -0.13), 0.025, Shade(pink, 0.6))}));
+  r.Part("head", "head",
+         Json::array(
+             {Polygon(Points({{-0.08, 0.18}, {-0.2, 0.36}, {-0.02, 0.22}}), "#E8D9A8", 0.014),
+              Polygon(Points({{0.08, 0.2}, {0.06, 0.4}, {0.16, 0.2}}), "#E8D9A8", 0.014),
+              Ellipse(-0.13, 0.12, 0.1, 0.05, 25, white, 0.014), Rect(P(0.05, 0.05), P(0.36, 0.4), 0.15, white, kO),
+              Ellipse(0.13, 0.14, 0.08, 0.06, 0, patch), Rect(P(0.16, -0.13), P(0.3, 0.2), 0.09, pink, kO),
+              Circle(P(0.12, -0.13), 0.025, Shade(pink, 0.6)), Circle(P(0.24, -0.13), 0.025, Shade(pink, 0.6))}));
   r.Part("eye", "eye", Eye(0.035));
 
   auto trot = [](Motion& m, float swing) {
@@ -167,25 +173,28 @@ RigBuilder Piglin() {
   r.Bone("torso", "hip", 0, 0.04).Bone("armB", "torso", -0.16, 0.48).Bone("head", "torso", 0.03, 0.62);
   r.Bone("eye", "head", 0.1, 0.08).Bone("armF", "torso", 0.14, 0.48).Bone("club", "armF", 0.0, -0.42);
   auto leg = [&](const std::string& fill) {
-    return Json::array({Capsule(P(0, 0), P(0, -0.5), 0.08, fill, kO), Rect(P(0.05, -0.58), P(0.2, 0.1), 0.04, "#3A2A1E", kO)});
+    return Json::array(
+        {Capsule(P(0, 0), P(0, -0.5), 0.08, fill, kO), Rect(P(0.05, -0.58), P(0.2, 0.1), 0.04, "#3A2A1E", kO)});
   };
   auto arm = [&](const std::string& fill) { return Json::array({Capsule(P(0, 0), P(0, -0.4), 0.07, fill, kO)}); };
   r.Part("armB", "armB", arm(far)).Part("legB", "legB", leg(far));
-  r.Part("torso", "torso", Json::array({Ellipse(0, 0.28, 0.26, 0.34, 0, skin, kO),
-                                       Polygon(Points({{-0.25, 0.25}, {0.25, 0.25}, {0.28, -0.05}, {-0.28, -0.05}}), tunic, kO),
-                                       Line(Points({{-0.27, 0.08}, {0.27, 0.08}}), 0.05, "#C9A23A")}));
+  r.Part("torso", "torso",
+         Json::array({Ellipse(0, 0.28, 0.26, 0.34, 0, skin, kO),
+                      Polygon(Points({{-0.25, 0.25}, {0.25, 0.25}, {0.28, -0.05}, {-0.28, -0.05}}), tunic, kO),
+                      Line(Points({{-0.27, 0.08}, {0.27, 0.08}}), 0.05, "#C9A23A")}));
   r.Part("legF", "legF", leg(skin));
-  r.Part("head", "head", Json::array({Polygon(Points({{-0.12, 0.14}, {-0.2, 0.34}, {-0.02, 0.2}}), skin, kO),
-                                     Ellipse(0, 0.05, 0.22, 0.2, 0, skin, kO),
-                                     Ellipse(0.19, -0.01, 0.09, 0.08, 0, "#F0B3A3", kO),
-                                     Circle(P(0.17, -0.01), 0.018, "#8C4A3C"), Circle(P(0.22, -0.01), 0.018, "#8C4A3C"),
-                                     Polygon(Points({{0.12, -0.1}, {0.16, -0.1}, {0.13, 0.0}}), "#FFF6E0", 0.01),
-                                     Line(Points({{0.04, 0.15}, {0.16, 0.12}}), 0.03, kInk)}));
+  r.Part("head", "head",
+         Json::array({Polygon(Points({{-0.12, 0.14}, {-0.2, 0.34}, {-0.02, 0.2}}), skin, kO),
+                      Ellipse(0, 0.05, 0.22, 0.2, 0, skin, kO), Ellipse(0.19, -0.01, 0.09, 0.08, 0, "#F0B3A3", kO),
+                      Circle(P(0.17, -0.01), 0.018, "#8C4A3C"), Circle(P(0.22, -0.01), 0.018, "#8C4A3C"),
+                      Polygon(Points({{0.12, -0.1}, {0.16, -0.1}, {0.13, 0.0}}), "#FFF6E0", 0.01),
+                      Line(Points({{0.04, 0.15}, {0.16, 0.12}}), 0.03, kInk)}));
   r.Part("eye", "eye", Eye(0.03));
-  r.Part("club", "club", Json::array({Capsule(P(0, 0.06), P(0.32, 0.52), 0.045, wood, kO),
-                                     Ellipse(0.33, 0.55, 0.1, 0.14, -35, wood, kO),
-                                     Polygon(Points({{0.3, 0.68}, {0.34, 0.76}, {0.37, 0.67}}), "#D8D8DC", 0.01),
-                                     Polygon(Points({{0.42, 0.58}, {0.5, 0.6}, {0.43, 0.52}}), "#D8D8DC", 0.01)}));
+  r.Part(
+      "club", "club",
+      Json::array({Capsule(P(0, 0.06), P(0.32, 0.52), 0.045, wood, kO), Ellipse(0.33, 0.55, 0.1, 0.14, -35, wood, kO),
+                   Polygon(Points({{0.3, 0.68}, {0.34, 0.76}, {0.37, 0.67}}), "#D8D8DC", 0.01),
+                   Polygon(Points({{0.42, 0.58}, {0.5, 0.6}, {0.43, 0.52}}), "#D8D8DC", 0.01)}));
   r.Part("armF", "armF", arm(skin));
 
   r.Animation("idle", 1.8f)
@@ -218,17 +227,25 @@ RigBuilder Bat() {
   r.Bone("body", "", 0, 0.0).Bone("wingB", "body", -0.04, 0.06).Bone("wingF", "body", 0.04, 0.04);
   r.Bone("eye", "body", 0.09, 0.05);
   auto wingShape = [&](const std::string& fill, double dir) {
-    return Json::array({Polygon(Points({{0, 0}, {0.1 * dir, 0.2}, {0.3 * dir, 0.32}, {0.52 * dir, 0.22}, {0.44 * dir, 0.1},
-                                        {0.36 * dir, 0.13}, {0.3 * dir, 0.02}, {0.2 * dir, 0.07}, {0.12 * dir, -0.02}}),
+    return Json::array({Polygon(Points({{0, 0},
+                                        {0.1 * dir, 0.2},
+                                        {0.3 * dir, 0.32},
+                                        {0.52 * dir, 0.22},
+                                        {0.44 * dir, 0.1},
+                                        {0.36 * dir, 0.13},
+                                        {0.3 * dir, 0.02},
+                                        {0.2 * dir, 0.07},
+                                        {0.12 * dir, -0.02}}),
                                 fill, kO)});
   };
   r.Part("wingB", "wingB", wingShape(Shade(wing, 0.8), -1));
   r.Part("wingF", "wingF", wingShape(wing, 1));
-  r.Part("body", "body", Json::array({Polygon(Points({{-0.06, 0.1}, {-0.02, 0.27}, {0.04, 0.12}}), fur, kO),
-                                     Polygon(Points({{0.04, 0.1}, {0.12, 0.25}, {0.13, 0.08}}), fur, kO),
-                                     Ellipse(0, 0, 0.16, 0.15, 0, fur, kO),
-                                     Polygon(Points({{0.06, -0.07}, {0.09, -0.07}, {0.075, -0.12}}), kWhite, 0.008),
-                                     Polygon(Points({{0.11, -0.07}, {0.14, -0.07}, {0.125, -0.12}}), kWhite, 0.008)}));
+  r.Part("body", "body",
+         Json::array({Polygon(Points({{-0.06, 0.1}, {-0.02, 0.27}, {0.04, 0.12}}), fur, kO),
+                      Polygon(Points({{0.04, 0.1}, {0.12, 0.25}, {0.13, 0.08}}), fur, kO),
+                      Ellipse(0, 0, 0.16, 0.15, 0, fur, kO),
+                      Polygon(Points({{0.06, -0.07}, {0.09, -0.07}, {0.075, -0.12}}), kWhite, 0.008),
+                      Polygon(Points({{0.11, -0.07}, {0.14, -0.07}, {0.125, -0.12}}), kWhite, 0.008)}));
   r.Part("eye", "eye", Eye(0.035, "#F5C542"));
   r.Animation("fly", 0.4f)
       .Wave("wingF", Ch::Rotate, 40, 1)
@@ -256,15 +273,18 @@ RigBuilder Butterfly() {
   RigBuilder r("butterfly");
   r.Bone("body", "", 0, 0.1).Bone("wingB", "body", 0, 0.01).Bone("wingF", "body", 0, 0.0);
   auto wings = [&](double sx) {
-    return Json::array({Ellipse(0.02 * sx, 0.09, 0.07 * sx, 0.1, 20, a, 0.014), Ellipse(0.0, -0.05, 0.05 * sx, 0.06, -20, b, 0.014),
-                        Circle(P(0.03 * sx, 0.1), 0.02, kWhite)});
+    return Json::array({Ellipse(0.02 * sx, 0.09, 0.07 * sx, 0.1, 20, a, 0.014),
+                        Ellipse(0.0, -0.05, 0.05 * sx, 0.06, -20, b, 0.014), Circle(P(0.03 * sx, 0.1), 0.02, kWhite)});
   };
   r.Part("wingB", "wingB", wings(0.8));
-  r.Part("body", "body", Json::array({Capsule(P(-0.07, 0), P(0.06, 0.01), 0.018, kInk, 0),
-                                     Line(Points({{0.05, 0.01}, {0.09, 0.06}}), 0.008, kInk),
-                                     Line(Points({{0.05, 0.01}, {0.1, 0.04}}), 0.008, kInk)}));
+  r.Part("body", "body",
+         Json::array({Capsule(P(-0.07, 0), P(0.06, 0.01), 0.018, kInk, 0),
+                      Line(Points({{0.05, 0.01}, {0.09, 0.06}}), 0.008, kInk),
+                      Line(Points({{0.05, 0.01}, {0.1, 0.04}}), 0.008, kInk)}));
   r.Part("wingF", "wingF", wings(1.0));
-  r.Animation("idle", 1.2f).Keys("wingF", Ch::ScaleY, {{0, 1}, {0.6f, 0.55f}, {1.2f, 1}}).Keys("wingB", Ch::ScaleY, {{0, 1}, {0.6f, 0.6f}, {1.2f, 1}});
+  r.Animation("idle", 1.2f)
+      .Keys("wingF", Ch::ScaleY, {{0, 1}, {0.6f, 0.55f}, {1.2f, 1}})
+      .Keys("wingB", Ch::ScaleY, {{0, 1}, {0.6f, 0.6f}, {1.2f, 1}});
   r.Animation("fly", 0.2f)
       .Wave("wingF", Ch::ScaleY, 0.8f, 1, 0.0f, 0.2f)
       .Wave("wingB", Ch::ScaleY, 0.7f, 1, 0.05f, 0.3f)
@@ -278,13 +298,19 @@ RigBuilder Fish() {
   const char* stripe = "#FFBF69";
   RigBuilder r("fish");
   r.Bone("body", "", 0, 0).Bone("tail", "body", -0.22, 0).Bone("fin", "body", 0.0, 0.12).Bone("eye", "body", 0.14, 0.04);
-  r.Part("tail", "tail", Json::array({Polygon(Points({{0.02, 0}, {-0.18, 0.14}, {-0.14, 0}, {-0.18, -0.14}}), Shade(body, 0.8), kO)}));
+  r.Part("tail", "tail",
+         Json::array({Polygon(Points({{0.02, 0}, {-0.18, 0.14}, {-0.14, 0}, {-0.18, -0.14}}), Shade(body, 0.8), kO)}));
   r.Part("fin", "fin", Json::array({Polygon(Points({{-0.1, 0}, {0.0, 0.1}, {0.08, 0}}), Shade(body, 0.8), kO)}));
-  r.Part("body", "body", Json::array({Ellipse(0, 0, 0.25, 0.15, 0, body, kO), Line(Points({{-0.05, 0.12}, {-0.05, -0.12}}), 0.04, stripe),
-                                     Line(Points({{0.06, 0.13}, {0.06, -0.13}}), 0.035, stripe),
-                                     Line(Points({{0.2, -0.05}, {0.23, -0.06}}), 0.015, kInk)}));
+  r.Part(
+      "body", "body",
+      Json::array({Ellipse(0, 0, 0.25, 0.15, 0, body, kO), Line(Points({{-0.05, 0.12}, {-0.05, -0.12}}), 0.04, stripe),
+                   Line(Points({{0.06, 0.13}, {0.06, -0.13}}), 0.035, stripe),
+                   Line(Points({{0.2, -0.05}, {0.23, -0.06}}), 0.015, kInk)}));
   r.Part("eye", "eye", Eye(0.03));
-  r.Animation("swim", 0.8f).Wave("tail", Ch::Rotate, 22, 1).Wave("body", Ch::Rotate, 3, 1, 0.5f).Wave("fin", Ch::Rotate, 10, 1, 0.25f);
+  r.Animation("swim", 0.8f)
+      .Wave("tail", Ch::Rotate, 22, 1)
+      .Wave("body", Ch::Rotate, 3, 1, 0.5f)
+      .Wave("fin", Ch::Rotate, 10, 1, 0.25f);
   return r;
 }
 
@@ -301,11 +327,13 @@ RigBuilder Mutant() {
   r.Bone("torso", "hip", 0, 0.05, -12).Bone("armB", "torso", -0.15, 1.05).Bone("head", "torso", 0.35, 1.2);
   r.Bone("jaw", "head", 0.2, -0.12).Bone("eyes", "head", 0.22, 0.14).Bone("armF", "torso", 0.35, 1.0);
   auto leg = [&](const std::string& fill) {
-    return Json::array({Capsule(P(0, 0), P(0.05, -0.5), 0.2, fill, kO), Capsule(P(0.05, -0.5), P(0.0, -0.92), 0.16, fill, kO),
-                        Polygon(Points({{-0.15, -0.92}, {0.35, -0.92}, {0.3, -1.0}, {-0.18, -1.0}}), Shade(fill, 0.7), kO)});
+    return Json::array(
+        {Capsule(P(0, 0), P(0.05, -0.5), 0.2, fill, kO), Capsule(P(0.05, -0.5), P(0.0, -0.92), 0.16, fill, kO),
+         Polygon(Points({{-0.15, -0.92}, {0.35, -0.92}, {0.3, -1.0}, {-0.18, -1.0}}), Shade(fill, 0.7), kO)});
   };
   auto arm = [&](const std::string& fill) {
-    return Json::array({Capsule(P(0, 0), P(0.1, -0.6), 0.17, fill, kO), Capsule(P(0.1, -0.6), P(0.25, -1.15), 0.15, fill, kO),
+    return Json::array({Capsule(P(0, 0), P(0.1, -0.6), 0.17, fill, kO),
+                        Capsule(P(0.1, -0.6), P(0.25, -1.15), 0.15, fill, kO),
                         Polygon(Points({{0.18, -1.22}, {0.22, -1.45}, {0.28, -1.24}}), spike, 0.014),
                         Polygon(Points({{0.28, -1.22}, {0.36, -1.42}, {0.36, -1.2}}), spike, 0.014),
                         Polygon(Points({{0.1, -1.2}, {0.08, -1.4}, {0.18, -1.22}}), spike, 0.014)});
@@ -318,21 +346,25 @@ RigBuilder Mutant() {
   }
   torso.push_back(Ellipse(0, 0.62, 0.55, 0.72, 0, skin, kO));
   torso.push_back(Ellipse(0.16, 0.5, 0.3, 0.45, 0, belly));
-  for (int i = 0; i < 3; ++i) torso.push_back(Line(Points({{0.0, 0.3 + 0.2 * i}, {0.32, 0.32 + 0.2 * i}}), 0.025, Shade(belly, 0.75)));
+  for (int i = 0; i < 3; ++i)
+    torso.push_back(Line(Points({{0.0, 0.3 + 0.2 * i}, {0.32, 0.32 + 0.2 * i}}), 0.025, Shade(belly, 0.75)));
   r.Part("torso", "torso", torso);
   r.Part("legF", "legF", leg(skin));
-  r.Part("jaw", "jaw", Json::array({Polygon(Points({{-0.3, 0.0}, {0.32, 0.02}, {0.26, -0.2}, {-0.22, -0.16}}), skin, kO),
-                                   Polygon(Points({{-0.12, 0.0}, {-0.08, 0.1}, {-0.04, 0.0}}), kWhite, 0.01),
-                                   Polygon(Points({{0.04, 0.01}, {0.08, 0.12}, {0.12, 0.01}}), kWhite, 0.01),
-                                   Polygon(Points({{0.2, 0.02}, {0.24, 0.12}, {0.28, 0.02}}), kWhite, 0.01)}));
-  r.Part("head", "head", Json::array({Ellipse(0.05, 0.08, 0.36, 0.28, -5, skin, kO),
-                                     Polygon(Points({{-0.18, 0.0}, {0.34, -0.04}, {0.3, -0.12}, {-0.16, -0.1}}), "#3A1F1F"),
-                                     Polygon(Points({{-0.06, -0.06}, {-0.02, -0.16}, {0.02, -0.06}}), kWhite, 0.01),
-                                     Polygon(Points({{0.12, -0.07}, {0.16, -0.17}, {0.2, -0.07}}), kWhite, 0.01),
-                                     Polygon(Points({{-0.12, 0.3}, {-0.24, 0.5}, {-0.02, 0.34}}), spike, 0.016),
-                                     Line(Points({{0.1, 0.26}, {0.34, 0.2}}), 0.05, Shade(skin, 0.6))}));
-  r.Part("eyes", "eyes", Json::array({Circle(P(0, 0), 0.06, glow, 0.014), Circle(P(0.02, 0.02), 0.022, "#FFE0A0"),
-                                     Circle(P(-0.16, 0.02), 0.045, glow, 0.014)}));
+  r.Part("jaw", "jaw",
+         Json::array({Polygon(Points({{-0.3, 0.0}, {0.32, 0.02}, {0.26, -0.2}, {-0.22, -0.16}}), skin, kO),
+                      Polygon(Points({{-0.12, 0.0}, {-0.08, 0.1}, {-0.04, 0.0}}), kWhite, 0.01),
+                      Polygon(Points({{0.04, 0.01}, {0.08, 0.12}, {0.12, 0.01}}), kWhite, 0.01),
+                      Polygon(Points({{0.2, 0.02}, {0.24, 0.12}, {0.28, 0.02}}), kWhite, 0.01)}));
+  r.Part("head", "head",
+         Json::array({Ellipse(0.05, 0.08, 0.36, 0.28, -5, skin, kO),
+                      Polygon(Points({{-0.18, 0.0}, {0.34, -0.04}, {0.3, -0.12}, {-0.16, -0.1}}), "#3A1F1F"),
+                      Polygon(Points({{-0.06, -0.06}, {-0.02, -0.16}, {0.02, -0.06}}), kWhite, 0.01),
+                      Polygon(Points({{0.12, -0.07}, {0.16, -0.17}, {0.2, -0.07}}), kWhite, 0.01),
+                      Polygon(Points({{-0.12, 0.3}, {-0.24, 0.5}, {-0.02, 0.34}}), spike, 0.016),
+                      Line(Points({{0.1, 0.26}, {0.34, 0.2}}), 0.05, Shade(skin, 0.6))}));
+  r.Part("eyes", "eyes",
+         Json::array({Circle(P(0, 0), 0.06, glow, 0.014), Circle(P(0.02, 0.02), 0.022, "#FFE0A0"),
+                      Circle(P(-0.16, 0.02), 0.045, glow, 0.014)}));
   r.Part("armF", "armF", arm(skin));
 
   r.Animation("idle", 2.0f)
@@ -387,4 +419,6 @@ RigBuilder Mutant() {
 }
 }  // namespace
 
-std::vector<RigBuilder> EnemySkeletons::All() { return {Spider(), Cow(), Piglin(), Bat(), Butterfly(), Fish(), Mutant()}; }
+std::vector<RigBuilder> EnemySkeletons::All() {
+  return {Spider(), Cow(), Piglin(), Bat(), Butterfly(), Fish(), Mutant()};
+}

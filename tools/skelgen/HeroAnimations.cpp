@@ -18,8 +18,8 @@ const char* kWeapon = "weapon";
 
 // Standing at ease: arms loose, feet a little apart, soles on the ground.
 Pose Rest() {
-  Pose p = With(Pose{}, {{ArmFU, 8}, {ArmFL, 14}, {ArmBU, -8}, {ArmBL, 12}, {LegFU, 5}, {LegFL, -3},
-                         {LegBU, -5}, {LegBL, -2}});
+  Pose p = With(Pose{},
+                {{ArmFU, 8}, {ArmFL, 14}, {ArmBU, -8}, {ArmBL, 12}, {LegFU, 5}, {LegFL, -3}, {LegBU, -5}, {LegBL, -2}});
   FootFlat(p, Side::Front);
   FootFlat(p, Side::Back);
   Plant(p);
@@ -72,8 +72,17 @@ void GaitLeg(Pose& p, Side s, float ph, const Gait& g) {
 }
 
 Pose Air() {
-  return With(Pose{}, {{ArmFU, 60}, {ArmFL, 40}, {ArmBU, 40}, {ArmBL, 35}, {LegFU, 35}, {LegFL, -60},
-                       {LegBU, -10}, {LegBL, -45}, {FootF, -15}, {FootB, -25}, {Torso, -4}});
+  return With(Pose{}, {{ArmFU, 60},
+                       {ArmFL, 40},
+                       {ArmBU, 40},
+                       {ArmBL, 35},
+                       {LegFU, 35},
+                       {LegFL, -60},
+                       {LegBU, -10},
+                       {LegBL, -45},
+                       {FootF, -15},
+                       {FootB, -25},
+                       {Torso, -4}});
 }
 
 // ---- idles
@@ -273,11 +282,29 @@ Pose Crouch() {
 
 AnimBuilder Jump1() {
   AnimBuilder a("Jump1", 0.5f, false);
-  Pose up = With(Pose{}, {{ArmFU, 150}, {ArmFL, 20}, {ArmBU, 135}, {ArmBL, 25}, {LegFU, 4}, {LegFL, -4},
-                          {LegBU, -6}, {LegBL, -6}, {FootF, -35}, {FootB, -40}, {Head, 6}});
+  Pose up = With(Pose{}, {{ArmFU, 150},
+                          {ArmFL, 20},
+                          {ArmBU, 135},
+                          {ArmBL, 25},
+                          {LegFU, 4},
+                          {LegFL, -4},
+                          {LegBU, -6},
+                          {LegBL, -6},
+                          {FootF, -35},
+                          {FootB, -40},
+                          {Head, 6}});
   Plant(up);
-  Pose tuck = With(Pose{}, {{ArmFU, 130}, {ArmFL, 60}, {ArmBU, 115}, {ArmBL, 60}, {LegFU, 75}, {LegFL, -105},
-                            {LegBU, 50}, {LegBL, -100}, {FootF, -10}, {FootB, -20}, {Torso, -8}});
+  Pose tuck = With(Pose{}, {{ArmFU, 130},
+                            {ArmFL, 60},
+                            {ArmBU, 115},
+                            {ArmBL, 60},
+                            {LegFU, 75},
+                            {LegFL, -105},
+                            {LegBU, 50},
+                            {LegBL, -100},
+                            {FootF, -10},
+                            {FootB, -20},
+                            {Torso, -8}});
   a.Key(0, Crouch()).Key(0.1f, up).Key(0.28f, tuck).Key(0.5f, Air());
   a.Show(kFace, 0, "face_determined").Show(kFace, 0.35f, "face");
   return a;
@@ -285,25 +312,57 @@ AnimBuilder Jump1() {
 
 AnimBuilder Jump2() {
   AnimBuilder a("Jump2", 0.55f, false);
-  Pose up = With(Pose{}, {{ArmFU, 165}, {ArmFL, 10}, {ArmBU, 120}, {ArmBL, 20}, {LegFU, 10}, {LegFL, -5},
-                          {LegBU, -8}, {LegBL, -8}, {FootF, -35}, {FootB, -40}, {Head, 8}});
+  Pose up = With(Pose{}, {{ArmFU, 165},
+                          {ArmFL, 10},
+                          {ArmBU, 120},
+                          {ArmBL, 20},
+                          {LegFU, 10},
+                          {LegFL, -5},
+                          {LegBU, -8},
+                          {LegBL, -8},
+                          {FootF, -35},
+                          {FootB, -40},
+                          {Head, 8}});
   Plant(up);
-  Pose split = With(Pose{}, {{ArmFU, 172}, {ArmFL, 5}, {ArmBU, -70}, {ArmBL, 10}, {LegFU, 70}, {LegFL, -15},
-                             {LegBU, -45}, {LegBL, -35}, {FootF, 0}, {FootB, -30}, {Torso, 4}, {Head, 10}});
+  Pose split = With(Pose{}, {{ArmFU, 172},
+                             {ArmFL, 5},
+                             {ArmBU, -70},
+                             {ArmBL, 10},
+                             {LegFU, 70},
+                             {LegFL, -15},
+                             {LegBU, -45},
+                             {LegBL, -35},
+                             {FootF, 0},
+                             {FootB, -30},
+                             {Torso, 4},
+                             {Head, 10}});
   a.Key(0, Crouch()).Key(0.12f, up).Key(0.3f, Held(split)).Key(0.55f, Air());
   a.Show(kFace, 0, "face_determined").Show(kFace, 0.2f, "face_happy").Show(kFace, 0.5f, "face");
   return a;
 }
 
 Pose Tuck(float body) {
-  return With(Pose{}, {{HipY, 0.25f}, {Body, body}, {Torso, -20}, {Head, -10}, {LegFU, 115}, {LegFL, -135}, {LegBU, 105},
-                       {LegBL, -130}, {ArmFU, 75}, {ArmFL, 70}, {ArmBU, 65}, {ArmBL, 75}, {FootF, -20}, {FootB, -20}});
+  return With(Pose{}, {{HipY, 0.25f},
+                       {Body, body},
+                       {Torso, -20},
+                       {Head, -10},
+                       {LegFU, 115},
+                       {LegFL, -135},
+                       {LegBU, 105},
+                       {LegBL, -130},
+                       {ArmFU, 75},
+                       {ArmFL, 70},
+                       {ArmBU, 65},
+                       {ArmBL, 75},
+                       {FootF, -20},
+                       {FootB, -20}});
 }
 
 AnimBuilder Jump3() {
   AnimBuilder a("Jump3", 0.7f, false);
-  Pose up = With(Pose{}, {{Body, -20}, {ArmFU, 160}, {ArmFL, 15}, {ArmBU, 150}, {ArmBL, 15}, {FootF, -30},
-                          {FootB, -35}, {LegBU, -10}});
+  Pose up = With(
+      Pose{},
+      {{Body, -20}, {ArmFU, 160}, {ArmFL, 15}, {ArmBU, 150}, {ArmBL, 15}, {FootF, -30}, {FootB, -35}, {LegBU, -10}});
   Plant(up);
   up[HipY] += 0.08f;
   Pose open = Air();
@@ -317,15 +376,24 @@ AnimBuilder Jump3() {
 
 AnimBuilder Jump4() {
   AnimBuilder a("Jump4", 0.7f, false);
-  Pose up = With(Pose{}, {{Body, 15}, {ArmFU, 170}, {ArmFL, 5}, {ArmBU, 165}, {ArmBL, 5}, {FootF, -40},
-                          {FootB, -40}, {Head, 10}});
+  Pose up = With(
+      Pose{}, {{Body, 15}, {ArmFU, 170}, {ArmFL, 5}, {ArmBU, 165}, {ArmBL, 5}, {FootF, -40}, {FootB, -40}, {Head, 10}});
   Plant(up);
   up[HipY] += 0.08f;
   Pose tuck1 = Tuck(130);
   tuck1[Head] = 10;
   Pose tuck2 = Tuck(250);
-  Pose open = With(Pose{}, {{Body, 340}, {ArmFU, 150}, {ArmFL, 20}, {ArmBU, 140}, {ArmBL, 20}, {LegFU, 20},
-                            {LegFL, -30}, {LegBU, -5}, {LegBL, -20}, {FootF, -30}, {FootB, -30}});
+  Pose open = With(Pose{}, {{Body, 340},
+                            {ArmFU, 150},
+                            {ArmFL, 20},
+                            {ArmBU, 140},
+                            {ArmBL, 20},
+                            {LegFU, 20},
+                            {LegFL, -30},
+                            {LegBU, -5},
+                            {LegBL, -20},
+                            {FootF, -30},
+                            {FootB, -30}});
   Pose end = open;
   end[Body] = 360;
   a.Key(0, Crouch()).Key(0.1f, up).Key(0.26f, tuck1).Key(0.42f, tuck2).Key(0.56f, open).Key(0.7f, end);
@@ -337,10 +405,28 @@ AnimBuilder Jump4() {
 
 AnimBuilder Fall1() {
   AnimBuilder a("Fall1", 0.8f, true);
-  Pose p0 = With(Pose{}, {{ArmFU, 145}, {ArmFL, 25}, {ArmBU, 130}, {ArmBL, 30}, {LegFU, 22}, {LegFL, -35},
-                          {LegBU, -10}, {LegBL, -30}, {FootF, -20}, {FootB, -30}, {Torso, 4}, {Head, 8}});
-  Pose p1 = With(p0, {{ArmFU, 178}, {ArmFL, 5}, {ArmBU, 100}, {ArmBL, 55}, {LegFU, 2}, {LegFL, -15},
-                      {LegBU, 12}, {LegBL, -55}, {Torso, 8}, {Head, 14}});
+  Pose p0 = With(Pose{}, {{ArmFU, 145},
+                          {ArmFL, 25},
+                          {ArmBU, 130},
+                          {ArmBL, 30},
+                          {LegFU, 22},
+                          {LegFL, -35},
+                          {LegBU, -10},
+                          {LegBL, -30},
+                          {FootF, -20},
+                          {FootB, -30},
+                          {Torso, 4},
+                          {Head, 8}});
+  Pose p1 = With(p0, {{ArmFU, 178},
+                      {ArmFL, 5},
+                      {ArmBU, 100},
+                      {ArmBL, 55},
+                      {LegFU, 2},
+                      {LegFL, -15},
+                      {LegBU, 12},
+                      {LegBL, -55},
+                      {Torso, 8},
+                      {Head, 14}});
   a.Key(0, p0).Key(0.4f, p1);
   a.Show(kFace, 0, "face_surprised");
   return a;
@@ -374,10 +460,27 @@ AnimBuilder Fall2() {
 
 AnimBuilder Fall3() {
   AnimBuilder a("Fall3", 0.8f, true);
-  Pose p0 = With(Pose{}, {{Body, -12}, {ArmFU, 105}, {ArmFL, 30}, {ArmBU, -105}, {ArmBL, -20}, {LegFU, 30},
-                          {LegFL, -55}, {LegBU, -30}, {LegBL, -50}, {FootF, -20}, {FootB, -35}, {Head, 15}});
-  Pose p1 = With(p0, {{Body, -8}, {ArmFU, 118}, {ArmFL, 20}, {ArmBU, -92}, {ArmBL, -30}, {LegFU, 38},
-                      {LegFL, -45}, {LegBU, -22}, {LegBL, -60}});
+  Pose p0 = With(Pose{}, {{Body, -12},
+                          {ArmFU, 105},
+                          {ArmFL, 30},
+                          {ArmBU, -105},
+                          {ArmBL, -20},
+                          {LegFU, 30},
+                          {LegFL, -55},
+                          {LegBU, -30},
+                          {LegBL, -50},
+                          {FootF, -20},
+                          {FootB, -35},
+                          {Head, 15}});
+  Pose p1 = With(p0, {{Body, -8},
+                      {ArmFU, 118},
+                      {ArmFL, 20},
+                      {ArmBU, -92},
+                      {ArmBL, -30},
+                      {LegFU, 38},
+                      {LegFL, -45},
+                      {LegBU, -22},
+                      {LegBL, -60}});
   a.Key(0, p0).Key(0.4f, p1);
   a.Show(kFace, 0, "face_happy");
   return a;
@@ -449,8 +552,16 @@ AnimBuilder Unbalance() {
   Pose r = Rest();
   // Leaning over the edge in front, standing on the front foot, arms wheeling backwards.
   auto tip = [](float arm, float lean) {
-    Pose p = With(Pose{}, {{Body, -lean}, {Torso, -lean * 0.5f}, {Head, lean}, {ArmFU, arm}, {ArmFL, 20},
-                           {ArmBU, arm + 180}, {ArmBL, 20}, {LegBU, -35 + lean}, {LegBL, -50}, {FootB, -30}});
+    Pose p = With(Pose{}, {{Body, -lean},
+                           {Torso, -lean * 0.5f},
+                           {Head, lean},
+                           {ArmFU, arm},
+                           {ArmFL, 20},
+                           {ArmBU, arm + 180},
+                           {ArmBL, 20},
+                           {LegBU, -35 + lean},
+                           {LegBL, -50},
+                           {FootB, -30}});
     LegTo(p, Side::Front, {0.12f, Rig::kFootRadius + 0.02f});
     p[LegFL] += 0.0f;
     Plant(p);
@@ -474,12 +585,32 @@ AnimBuilder FallDie() {
   AnimBuilder a("Fall Die", 1.2f, false);
   Pose hit = With(Rest(), {{Body, 12}, {Torso, 8}, {Head, 22}, {ArmFU, 140}, {ArmFL, 30}, {ArmBU, 160}, {ArmBL, 30}});
   Plant(hit);
-  Pose buckle = With(Pose{}, {{Body, 45}, {Torso, 10}, {Head, 15}, {ArmFU, 120}, {ArmFL, 40}, {ArmBU, 150},
-                              {ArmBL, 30}, {LegFU, 40}, {LegFL, -60}, {LegBU, 20}, {LegBL, -70}});
+  Pose buckle = With(Pose{}, {{Body, 45},
+                              {Torso, 10},
+                              {Head, 15},
+                              {ArmFU, 120},
+                              {ArmFL, 40},
+                              {ArmBU, 150},
+                              {ArmBL, 30},
+                              {LegFU, 40},
+                              {LegFL, -60},
+                              {LegBU, 20},
+                              {LegBL, -70}});
   Plant(buckle);
   // On the back, head to the left: one arm flung over the head, the sword on the ground.
-  Pose down = With(Pose{}, {{Body, 90}, {Torso, 0}, {Head, -6}, {ArmFU, 168}, {ArmFL, 10}, {ArmBU, 8}, {ArmBL, 10},
-                            {LegFU, 12}, {LegFL, -25}, {LegBU, 30}, {LegBL, -50}, {FootF, -30}, {FootB, -20}});
+  Pose down = With(Pose{}, {{Body, 90},
+                            {Torso, 0},
+                            {Head, -6},
+                            {ArmFU, 168},
+                            {ArmFL, 10},
+                            {ArmBU, 8},
+                            {ArmBL, 10},
+                            {LegFU, 12},
+                            {LegFL, -25},
+                            {LegBU, 30},
+                            {LegBL, -50},
+                            {FootF, -30},
+                            {FootB, -20}});
   down[HipY] = -Rig::kHipHeight + Rig::kHeadRadius + 0.01f;
   SwordAt(down, 172);
   Pose bounce = down;
@@ -522,8 +653,18 @@ AnimBuilder Win1() {
   Pose ready = With(Pose{}, {{Torso, -12}, {Head, 8}, {ArmFU, -20}, {ArmFL, 90}, {ArmBU, -30}, {ArmBL, 30}});
   ready[HipY] = -0.18f;
   ready = Feet(ready, 0.1f, -0.08f);
-  Pose leap = With(Pose{}, {{Torso, 4}, {Head, 12}, {ArmFU, 178}, {ArmFL, 0}, {ArmBU, -40}, {ArmBL, 20},
-                            {LegFU, 60}, {LegFL, -100}, {LegBU, 10}, {LegBL, -80}, {FootF, -20}, {FootB, -35}});
+  Pose leap = With(Pose{}, {{Torso, 4},
+                            {Head, 12},
+                            {ArmFU, 178},
+                            {ArmFL, 0},
+                            {ArmBU, -40},
+                            {ArmBL, 20},
+                            {LegFU, 60},
+                            {LegFL, -100},
+                            {LegBU, 10},
+                            {LegBL, -80},
+                            {FootF, -20},
+                            {FootB, -35}});
   leap[HipY] = 0.38f;
   SwordAt(leap, 100);
   Pose land = With(Pose{}, {{Torso, -8}, {Head, 10}, {ArmFU, 175}, {ArmFL, 5}, {ArmBU, -30}, {ArmBL, 20}});
@@ -589,8 +730,12 @@ AnimBuilder Excited() {
   AnimBuilder a("Excited", 0.6f, true);
   auto hop = [](bool up) {
     // The near arm waves ahead of the face, not across it.
-    Pose p = With(Pose{}, {{Torso, up ? 4.0f : -6.0f}, {Head, 12}, {ArmFU, up ? 128.0f : 110.0f}, {ArmFL, up ? 35.0f : 55.0f},
-                           {ArmBU, up ? 165.0f : 140.0f}, {ArmBL, up ? 10.0f : 35.0f}});
+    Pose p = With(Pose{}, {{Torso, up ? 4.0f : -6.0f},
+                           {Head, 12},
+                           {ArmFU, up ? 128.0f : 110.0f},
+                           {ArmFL, up ? 35.0f : 55.0f},
+                           {ArmBU, up ? 165.0f : 140.0f},
+                           {ArmBL, up ? 10.0f : 35.0f}});
     if (up) {
       p = With(p, {{LegFU, 20}, {LegFL, -40}, {LegBU, -8}, {LegBL, -45}, {FootF, -30}, {FootB, -35}});
       p[HipY] = 0.12f;
@@ -614,8 +759,18 @@ AnimBuilder SetFree() {
   Pose ready = With(Pose{}, {{Torso, -10}, {Head, 10}, {ArmFU, 60}, {ArmFL, 30}, {ArmBU, -60}, {ArmBL, 30}});
   ready[HipY] = -0.16f;
   ready = Feet(ready, 0.1f, -0.08f);
-  Pose leap = With(Pose{}, {{Torso, 4}, {Head, 14}, {ArmFU, 160}, {ArmFL, 10}, {ArmBU, 150}, {ArmBL, 10},
-                            {LegFU, 40}, {LegFL, -80}, {LegBU, -5}, {LegBL, -70}, {FootF, -30}, {FootB, -35}});
+  Pose leap = With(Pose{}, {{Torso, 4},
+                            {Head, 14},
+                            {ArmFU, 160},
+                            {ArmFL, 10},
+                            {ArmBU, 150},
+                            {ArmBL, 10},
+                            {LegFU, 40},
+                            {LegFL, -80},
+                            {LegBU, -5},
+                            {LegBL, -70},
+                            {FootF, -30},
+                            {FootB, -35}});
   leap[HipY] = 0.32f;
   Pose land = With(Pose{}, {{Torso, -6}, {Head, 10}, {ArmFU, 150}, {ArmFL, 15}, {ArmBU, 140}, {ArmBL, 15}});
   land[HipY] = -0.1f;
@@ -632,8 +787,9 @@ AnimBuilder SetFree() {
 
 // Hanging by both hands from a bar or ledge at `grip`, feet off the ground.
 Pose Hang(Vector2 gripF, Vector2 gripB, float swing) {
-  Pose p = With(Pose{}, {{Body, swing}, {Head, 8}, {LegFU, 10}, {LegFL, -18}, {LegBU, -4}, {LegBL, -14},
-                         {FootF, -30}, {FootB, -35}});
+  Pose p = With(
+      Pose{},
+      {{Body, swing}, {Head, 8}, {LegFU, 10}, {LegFL, -18}, {LegBU, -4}, {LegBL, -14}, {FootF, -30}, {FootB, -35}});
   // Raise the body until both hands reach their grip.
   p[HipY] = std::max(gripF.y, gripB.y) - (Rig::kHipHeight + Rig::kShoulder + Rig::kUpperArm + Rig::kForearm) + 0.01f;
   ArmTo(p, Side::Front, gripF);
@@ -649,8 +805,9 @@ AnimBuilder ClimbUp() {
   Plant(reach);
   ArmTo(reach, Side::Front, ledgeF);
   ArmTo(reach, Side::Back, ledgeB);
-  Pose pull = With(Pose{}, {{Torso, -35}, {Head, 25}, {LegFU, 100}, {LegFL, -125}, {LegBU, -10}, {LegBL, -30},
-                            {FootF, -10}, {FootB, -40}});
+  Pose pull = With(
+      Pose{},
+      {{Torso, -35}, {Head, 25}, {LegFU, 100}, {LegFL, -125}, {LegBU, -10}, {LegBL, -30}, {FootF, -10}, {FootB, -40}});
   pull[HipY] = 0.3f;
   pull[HipX] = 0.05f;
   ArmTo(pull, Side::Front, ledgeF);
@@ -753,8 +910,9 @@ AnimBuilder Climb() {
   Vector2 gripF{0.14f, 1.86f};
   Vector2 gripB{0.08f, 1.86f};
   Pose hang = Hang(gripF, gripB, 0);
-  Pose pull = With(Pose{}, {{Torso, -12}, {Head, 20}, {LegFU, 60}, {LegFL, -90}, {LegBU, 20}, {LegBL, -60},
-                            {FootF, -20}, {FootB, -30}});
+  Pose pull = With(
+      Pose{},
+      {{Torso, -12}, {Head, 20}, {LegFU, 60}, {LegFL, -90}, {LegBU, 20}, {LegBL, -60}, {FootF, -20}, {FootB, -30}});
   pull[HipY] = 0.75f;
   ArmTo(pull, Side::Front, gripF);
   ArmTo(pull, Side::Back, gripB);
@@ -783,8 +941,7 @@ AnimBuilder Dutch() {
   // A feet-first slide under a low ceiling, leaning back, the back hand skimming the floor.
   AnimBuilder a("Dutch", 0.4f, true);
   auto slide = [](float jitter) {
-    Pose p = With(Pose{}, {{Body, 62}, {Torso, 4}, {Head, -38 + jitter * 40}, {ArmFU, 95 + jitter * 200},
-                           {ArmFL, 30}});
+    Pose p = With(Pose{}, {{Body, 62}, {Torso, 4}, {Head, -38 + jitter * 40}, {ArmFU, 95 + jitter * 200}, {ArmFL, 30}});
     p[HipY] = -Rig::kHipHeight + 0.17f + jitter;
     LegTo(p, Side::Front, {0.74f, 0.07f + jitter});
     FootFlat(p, Side::Front, 55);
@@ -801,8 +958,8 @@ AnimBuilder Dutch() {
 AnimBuilder SitDown() {
   AnimBuilder a("Sit_down", 1.2f, true);
   auto seat = [](float bob, float look) {
-    Pose p = With(Pose{}, {{Torso, -6 + bob * 80}, {Head, 6 + look}, {LegFU, 88}, {LegFL, -92}, {LegBU, 80},
-                           {LegBL, -86}});
+    Pose p = With(Pose{},
+                  {{Torso, -6 + bob * 80}, {Head, 6 + look}, {LegFU, 88}, {LegFL, -92}, {LegBU, 80}, {LegBL, -86}});
     p[HipY] = -0.36f + bob;
     FootFlat(p, Side::Front);
     FootFlat(p, Side::Back);
@@ -889,11 +1046,12 @@ AnimBuilder Attack3() {
 
 AnimBuilder AirAttack() {
   AnimBuilder a("Air attack", 0.45f, false);
-  Pose raise = With(Air(), {{Body, 10}, {ArmFU, 165}, {ArmFL, 20}, {LegFU, 70}, {LegFL, -110}, {LegBU, 40},
-                            {LegBL, -100}});
+  Pose raise = With(Air(),
+                    {{Body, 10}, {ArmFU, 165}, {ArmFL, 20}, {LegFU, 70}, {LegFL, -110}, {LegBU, 40}, {LegBL, -100}});
   SwordAt(raise, 150);
-  Pose slash = With(Air(), {{Body, -25}, {ArmFU, 55}, {ArmFL, 0}, {ArmBU, -40}, {LegFU, 50}, {LegFL, -70},
-                            {LegBU, -20}, {LegBL, -60}});
+  Pose slash = With(
+      Air(),
+      {{Body, -25}, {ArmFU, 55}, {ArmFL, 0}, {ArmBU, -40}, {LegFU, 50}, {LegFL, -70}, {LegBU, -20}, {LegBL, -60}});
   SwordAt(slash, -50);
   Pose end = Air();
   SwordAt(end, 0);
@@ -905,11 +1063,42 @@ AnimBuilder AirAttack() {
 }  // namespace
 
 std::vector<AnimBuilder> HeroAnimations::All() {
-  return {Idle1(),   Idle2(),    Idle3(),        Run(),         RunIce(),          CarefulWalk(),
-          Push(),    Jump1(),    Jump2(),        Jump3(),       Jump4(),           Fall1(),
-          Fall2(),   Fall3(),    Land1(),        Land2(),       Land3(),           Unbalance(),
-          FallDie(), Lose(),     Win1(),         Win2(),        Win3(),            Excited(),
-          SetFree(), ClimbUp(),  ClimbIdle(),    ClimbLadder(), MonkeyClimbIdle(), MonkeyClimb(),
-          Hanging(), Climb(),    Dutch(),        SitDown(),     Attack1(),         Attack2(),
-          Attack3(), AirAttack()};
+  return {Idle1(),
+          Idle2(),
+          Idle3(),
+          Run(),
+          RunIce(),
+          CarefulWalk(),
+          Push(),
+          Jump1(),
+          Jump2(),
+          Jump3(),
+          Jump4(),
+          Fall1(),
+          Fall2(),
+          Fall3(),
+          Land1(),
+          Land2(),
+          Land3(),
+          Unbalance(),
+          FallDie(),
+          Lose(),
+          Win1(),
+          Win2(),
+          Win3(),
+          Excited(),
+          SetFree(),
+          ClimbUp(),
+          ClimbIdle(),
+          ClimbLadder(),
+          MonkeyClimbIdle(),
+          MonkeyClimb(),
+          Hanging(),
+          Climb(),
+          Dutch(),
+          SitDown(),
+          Attack1(),
+          Attack2(),
+          Attack3(),
+          AirAttack()};
 }

@@ -25,8 +25,8 @@ constexpr double kBackShade = 0.82;  // far limbs of a hero look
 
 // Accessory slots: hidden in the default look, shown by hero skins. The placeholder each
 // one shows is its own name, except the two gloves which share "glove".
-const char* const kAccessorySlots[] = {"back", "gloveB", "suit", "emblem", "hairBack", "helmet",
-                                       "mask", "hair",   "hat",  "gloveF"};
+const char* const kAccessorySlots[] = {"back",   "gloveB", "suit", "emblem", "hairBack",
+                                       "helmet", "mask",   "hair", "hat",    "gloveF"};
 // Every expression the animations put on the face slot.
 const char* const kFaces[] = {"face",      "face_back", "face_up",        "face_blink",     "face_happy",
                               "face_hurt", "face_sad",  "face_surprised", "face_determined"};
@@ -74,7 +74,8 @@ Json Faces() {
   faces["face_up"] = {{"shapes", up}};
 
   Json blink = Json::array();
-  for (double x : {0.03, 0.1}) blink.push_back(Line(Json::array({P(x - 0.022, 0.028), P(x + 0.022, 0.028)}), 0.015, kInk));
+  for (double x : {0.03, 0.1})
+    blink.push_back(Line(Json::array({P(x - 0.022, 0.028), P(x + 0.022, 0.028)}), 0.015, kInk));
   blink.push_back(Smile());
   blink.push_back(Blush());
   faces["face_blink"] = {{"shapes", blink}};
@@ -198,8 +199,8 @@ bool CheckSkins(const Json& skins, const Json& attachments) {
     for (const auto& [slot, map] : skin["attachments"].items()) {
       for (const auto& [placeholder, name] : map.items()) {
         if (name.is_string() && !attachments.contains(name.get<std::string>())) {
-          std::fprintf(stderr, "skelgen: skin \"%s\" slot \"%s\" names a missing attachment \"%s\"\n",
-                       skinName.c_str(), slot.c_str(), name.get<std::string>().c_str());
+          std::fprintf(stderr, "skelgen: skin \"%s\" slot \"%s\" names a missing attachment \"%s\"\n", skinName.c_str(),
+                       slot.c_str(), name.get<std::string>().c_str());
           ok = false;
         }
       }

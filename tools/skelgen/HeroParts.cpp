@@ -89,72 +89,132 @@ void Hair(Json& a) {
   a["hair_slick"] = Head(Json::array({HairMass(Arc(0, 0.004, 0.178, 34, 214, 18), hairline),
                                       Line(Points({{0.1, 0.15}, {0.0, 0.15}, {-0.1, 0.1}}), 0.012, kFold)}));
   // The same with a curl falling on the forehead.
-  a["hair_curl"] = Head(Json::array({HairMass(Arc(0, 0.004, 0.178, 34, 214, 18), hairline),
-                                      Line(Points({{0.1, 0.15}, {0.0, 0.15}, {-0.1, 0.1}}), 0.012, kFold),
-                                      Line(Points({{0.1, 0.13}, {0.125, 0.09}, {0.105, 0.07}, {0.095, 0.09}}),
-                                           0.018, kWhite)}));
+  a["hair_curl"] = Head(
+      Json::array({HairMass(Arc(0, 0.004, 0.178, 34, 214, 18), hairline),
+                   Line(Points({{0.1, 0.15}, {0.0, 0.15}, {-0.1, 0.1}}), 0.012, kFold),
+                   Line(Points({{0.1, 0.13}, {0.125, 0.09}, {0.105, 0.07}, {0.095, 0.09}}), 0.018, kWhite)}));
 
   // Tousled: short jagged tufts all over and a ragged fringe.
-  Pts messy = Spikes({{30, 0.2}, {50, 0.21}, {70, 0.22}, {90, 0.22}, {110, 0.22}, {130, 0.21}, {150, 0.21},
-                      {170, 0.2}, {190, 0.19}, {212, 0.18}},
+  Pts messy = Spikes({{30, 0.2},
+                      {50, 0.21},
+                      {70, 0.22},
+                      {90, 0.22},
+                      {110, 0.22},
+                      {130, 0.21},
+                      {150, 0.21},
+                      {170, 0.2},
+                      {190, 0.19},
+                      {212, 0.18}},
                      0.17);
-  a["hair_messy"] = Head(Json::array({HairMass(
-      messy, {{-0.12, -0.07}, {-0.07, 0.03}, {-0.02, 0.08}, {0.02, 0.055}, {0.05, 0.1}, {0.09, 0.07}, {0.12, 0.11},
-              {0.16, 0.09}})}));
+  a["hair_messy"] = Head(Json::array({HairMass(messy, {{-0.12, -0.07},
+                                                       {-0.07, 0.03},
+                                                       {-0.02, 0.08},
+                                                       {0.02, 0.055},
+                                                       {0.05, 0.1},
+                                                       {0.09, 0.07},
+                                                       {0.12, 0.11},
+                                                       {0.16, 0.09}})}));
 
   // Big spikes fanning up and back, two locks over the forehead.
-  Pts spiky = Spikes({{28, 0.24}, {52, 0.3}, {76, 0.34}, {100, 0.35}, {124, 0.34}, {148, 0.32}, {172, 0.3},
-                      {196, 0.26}, {222, 0.2}},
-                     0.165);
-  a["hair_spiky"] = Head(Json::array({HairMass(
-      spiky, {{-0.12, -0.1}, {-0.08, 0.0}, {-0.03, 0.08}, {0.02, 0.1}, {0.05, 0.05}, {0.08, 0.11}, {0.12, 0.06},
-              {0.14, 0.11}, {0.2, 0.12}})}));
+  Pts spiky = Spikes(
+      {{28, 0.24}, {52, 0.3}, {76, 0.34}, {100, 0.35}, {124, 0.34}, {148, 0.32}, {172, 0.3}, {196, 0.26}, {222, 0.2}},
+      0.165);
+  a["hair_spiky"] = Head(Json::array({HairMass(spiky, {{-0.12, -0.1},
+                                                       {-0.08, 0.0},
+                                                       {-0.03, 0.08},
+                                                       {0.02, 0.1},
+                                                       {0.05, 0.05},
+                                                       {0.08, 0.11},
+                                                       {0.12, 0.06},
+                                                       {0.14, 0.11},
+                                                       {0.2, 0.12}})}));
 
   // Shorter spikes all round (a lighter, rounder crown).
-  Pts spikyShort = Spikes({{24, 0.22}, {46, 0.25}, {68, 0.26}, {90, 0.27}, {112, 0.26}, {134, 0.25}, {156, 0.24},
-                           {178, 0.23}, {200, 0.21}, {222, 0.19}},
+  Pts spikyShort = Spikes({{24, 0.22},
+                           {46, 0.25},
+                           {68, 0.26},
+                           {90, 0.27},
+                           {112, 0.26},
+                           {134, 0.25},
+                           {156, 0.24},
+                           {178, 0.23},
+                           {200, 0.21},
+                           {222, 0.19}},
                           0.17);
-  a["hair_spikyShort"] = Head(Json::array({HairMass(
-      spikyShort, {{-0.12, -0.09}, {-0.07, 0.02}, {-0.02, 0.09}, {0.03, 0.06}, {0.06, 0.11}, {0.1, 0.065},
-                   {0.13, 0.11}, {0.18, 0.1}})}));
+  a["hair_spikyShort"] = Head(Json::array({HairMass(spikyShort, {{-0.12, -0.09},
+                                                                 {-0.07, 0.02},
+                                                                 {-0.02, 0.09},
+                                                                 {0.03, 0.06},
+                                                                 {0.06, 0.11},
+                                                                 {0.1, 0.065},
+                                                                 {0.13, 0.11},
+                                                                 {0.18, 0.1}})}));
 
   // A tall flame: spikes standing straight up over a sharp widow's peak.
-  a["hair_flame"] = Head(Json::array({Polygon(
-      Points({{0.15, 0.08},  {0.16, 0.14},  {0.08, 0.42},  {0.04, 0.2},  {-0.02, 0.47}, {-0.06, 0.22},
-              {-0.13, 0.44}, {-0.15, 0.18}, {-0.24, 0.33}, {-0.19, 0.06}, {-0.15, -0.06}, {-0.1, -0.02},
-              {-0.06, 0.06}, {0.0, 0.12},   {0.06, 0.08},  {0.1, 0.13}}),
-      kWhite, 0.02)}));
+  a["hair_flame"] = Head(Json::array({Polygon(Points({{0.15, 0.08},
+                                                      {0.16, 0.14},
+                                                      {0.08, 0.42},
+                                                      {0.04, 0.2},
+                                                      {-0.02, 0.47},
+                                                      {-0.06, 0.22},
+                                                      {-0.13, 0.44},
+                                                      {-0.15, 0.18},
+                                                      {-0.24, 0.33},
+                                                      {-0.19, 0.06},
+                                                      {-0.15, -0.06},
+                                                      {-0.1, -0.02},
+                                                      {-0.06, 0.06},
+                                                      {0.0, 0.12},
+                                                      {0.06, 0.08},
+                                                      {0.1, 0.13}}),
+                                              kWhite, 0.02)}));
 
   // Swept back: long spikes pointing behind, a lock framing the face.
-  a["hair_swept"] = Head(Json::array({Polygon(
-      Points({{0.14, 0.1},   {0.1, 0.2},    {-0.02, 0.22}, {-0.2, 0.26}, {-0.12, 0.17}, {-0.3, 0.15},
-              {-0.18, 0.08}, {-0.31, 0.0},  {-0.17, -0.03}, {-0.24, -0.13}, {-0.12, -0.1}, {-0.08, 0.0},
-              {-0.03, 0.07}, {0.03, 0.09},  {0.06, -0.02}, {0.09, 0.08}}),
-      kWhite, 0.02)}));
+  a["hair_swept"] = Head(Json::array({Polygon(Points({{0.14, 0.1},
+                                                      {0.1, 0.2},
+                                                      {-0.02, 0.22},
+                                                      {-0.2, 0.26},
+                                                      {-0.12, 0.17},
+                                                      {-0.3, 0.15},
+                                                      {-0.18, 0.08},
+                                                      {-0.31, 0.0},
+                                                      {-0.17, -0.03},
+                                                      {-0.24, -0.13},
+                                                      {-0.12, -0.1},
+                                                      {-0.08, 0.0},
+                                                      {-0.03, 0.07},
+                                                      {0.03, 0.09},
+                                                      {0.06, -0.02},
+                                                      {0.09, 0.08}}),
+                                              kWhite, 0.02)}));
 
   // A bowl cut: a straight fringe just above the eyes.
-  a["hair_bowl"] = Head(Json::array({HairMass(Arc(0, 0, 0.178, 22, 205, 18),
-                                              {{-0.15, -0.04}, {-0.1, 0.02}, {-0.04, 0.075}, {0.16, 0.075}}),
-                                     Line(Points({{0.02, 0.12}, {0.03, 0.08}}), 0.01, kFold),
-                                     Line(Points({{0.09, 0.13}, {0.1, 0.08}}), 0.01, kFold)}));
+  a["hair_bowl"] = Head(Json::array(
+      {HairMass(Arc(0, 0, 0.178, 22, 205, 18), {{-0.15, -0.04}, {-0.1, 0.02}, {-0.04, 0.075}, {0.16, 0.075}}),
+       Line(Points({{0.02, 0.12}, {0.03, 0.08}}), 0.01, kFold),
+       Line(Points({{0.09, 0.13}, {0.1, 0.08}}), 0.01, kFold)}));
 
   // A bob: a side-swept fringe, the hair falling to the jaw at the back.
-  a["hair_bob"] = Head(Json::array({Polygon(
-      Points(Join(Arc(0, 0.0, 0.182, 30, 200, 16),
-                  {{-0.19, -0.1}, {-0.16, -0.17}, {-0.09, -0.12}, {-0.06, -0.02}, {-0.02, 0.07}, {0.04, 0.08},
-                   {0.1, 0.07}, {0.15, 0.05}})),
-      kWhite, 0.02)}));
+  a["hair_bob"] = Head(Json::array({Polygon(Points(Join(Arc(0, 0.0, 0.182, 30, 200, 16), {{-0.19, -0.1},
+                                                                                          {-0.16, -0.17},
+                                                                                          {-0.09, -0.12},
+                                                                                          {-0.06, -0.02},
+                                                                                          {-0.02, 0.07},
+                                                                                          {0.04, 0.08},
+                                                                                          {0.1, 0.07},
+                                                                                          {0.15, 0.05}})),
+                                            kWhite, 0.02)}));
 
   // Bangs for long hair: a soft fringe swept to the front.
-  a["hair_bangs"] = Head(Json::array({HairMass(Arc(0, 0.0, 0.18, 28, 215, 18),
-                                               {{-0.12, -0.07}, {-0.07, 0.03}, {-0.02, 0.08}, {0.04, 0.07},
-                                                {0.09, 0.09}, {0.13, 0.06}, {0.17, 0.04}}),
-                                      Line(Points({{0.03, 0.14}, {0.08, 0.1}, {0.14, 0.07}}), 0.01, kFold)}));
+  a["hair_bangs"] = Head(Json::array(
+      {HairMass(Arc(0, 0.0, 0.18, 28, 215, 18),
+                {{-0.12, -0.07}, {-0.07, 0.03}, {-0.02, 0.08}, {0.04, 0.07}, {0.09, 0.09}, {0.13, 0.06}, {0.17, 0.04}}),
+       Line(Points({{0.03, 0.14}, {0.08, 0.1}, {0.14, 0.07}}), 0.01, kFold)}));
 
   // A short crop with a bun on top.
-  a["hair_topknot"] = Head(Json::array({Circle(P(-0.06, 0.21), 0.06, kWhite, 0.02),
-                                        HairMass(Arc(0, 0, 0.176, 38, 218, 18), hairline),
-                                        Line(Points({{-0.1, 0.17}, {-0.02, 0.18}}), 0.02, kFold)}));
+  a["hair_topknot"] = Head(
+      Json::array({Circle(P(-0.06, 0.21), 0.06, kWhite, 0.02), HairMass(Arc(0, 0, 0.176, 38, 218, 18), hairline),
+                   Line(Points({{-0.1, 0.17}, {-0.02, 0.18}}), 0.02, kFold)}));
 
   // Flat blocky hair for a square head.
   a["hair_block"] = Head(Json::array({Polygon(Points({{0.17, 0.17},
@@ -172,19 +232,23 @@ void Hair(Json& a) {
 
 void HairBack(Json& a) {
   // To the shoulders.
-  a["hairBack_long"] = Head(Json::array({Polygon(
-      Points(Join(Arc(0, 0.0, 0.185, 50, 185, 14),
-                  {{-0.2, -0.14}, {-0.22, -0.3}, {-0.18, -0.38}, {-0.1, -0.34}, {-0.04, -0.22}, {0.0, -0.1}})),
-      kWhite, 0.02),
-      Line(Points({{-0.17, -0.05}, {-0.17, -0.3}}), 0.01, kFold)}));
+  a["hairBack_long"] = Head(Json::array(
+      {Polygon(Points(Join(Arc(0, 0.0, 0.185, 50, 185, 14),
+                           {{-0.2, -0.14}, {-0.22, -0.3}, {-0.18, -0.38}, {-0.1, -0.34}, {-0.04, -0.22}, {0.0, -0.1}})),
+               kWhite, 0.02),
+       Line(Points({{-0.17, -0.05}, {-0.17, -0.3}}), 0.01, kFold)}));
   // Down the back to the waist.
-  a["hairBack_veryLong"] = Head(Json::array({Polygon(
-      Points(Join(Arc(0, 0.0, 0.185, 50, 185, 14),
-                  {{-0.21, -0.2}, {-0.24, -0.45}, {-0.22, -0.62}, {-0.15, -0.56}, {-0.1, -0.6}, {-0.06, -0.4},
-                   {-0.02, -0.2}, {0.0, -0.1}})),
-      kWhite, 0.02),
-      Line(Points({{-0.18, -0.1}, {-0.19, -0.5}}), 0.01, kFold),
-      Line(Points({{-0.1, -0.2}, {-0.12, -0.5}}), 0.01, kFold)}));
+  a["hairBack_veryLong"] = Head(Json::array({Polygon(Points(Join(Arc(0, 0.0, 0.185, 50, 185, 14), {{-0.21, -0.2},
+                                                                                                   {-0.24, -0.45},
+                                                                                                   {-0.22, -0.62},
+                                                                                                   {-0.15, -0.56},
+                                                                                                   {-0.1, -0.6},
+                                                                                                   {-0.06, -0.4},
+                                                                                                   {-0.02, -0.2},
+                                                                                                   {0.0, -0.1}})),
+                                                     kWhite, 0.02),
+                                             Line(Points({{-0.18, -0.1}, {-0.19, -0.5}}), 0.01, kFold),
+                                             Line(Points({{-0.1, -0.2}, {-0.12, -0.5}}), 0.01, kFold)}));
   // A low ponytail with a tie.
   a["hairBack_ponytail"] = Head(Json::array({Polygon(Points({{-0.13, 0.06},
                                                              {-0.22, 0.03},
@@ -223,12 +287,19 @@ void HairBack(Json& a) {
   a["hairBack_twinBraids"] = Head(twin);
   // Two flowing tails from the back of the crown.
   a["hairBack_twinTails"] = Head(Json::array({
-      Polygon(Points({{-0.08, 0.15}, {-0.22, 0.16}, {-0.32, 0.02}, {-0.36, -0.25}, {-0.3, -0.5}, {-0.26, -0.3},
-                      {-0.22, -0.08}, {-0.13, 0.06}}),
+      Polygon(Points({{-0.08, 0.15},
+                      {-0.22, 0.16},
+                      {-0.32, 0.02},
+                      {-0.36, -0.25},
+                      {-0.3, -0.5},
+                      {-0.26, -0.3},
+                      {-0.22, -0.08},
+                      {-0.13, 0.06}}),
               kWhite, 0.02),
-      Polygon(Points({{-0.12, 0.1}, {-0.2, 0.06}, {-0.25, -0.12}, {-0.22, -0.4}, {-0.15, -0.55}, {-0.15, -0.3},
-                      {-0.12, -0.06}}),
-              kWhite, 0.02),
+      Polygon(
+          Points(
+              {{-0.12, 0.1}, {-0.2, 0.06}, {-0.25, -0.12}, {-0.22, -0.4}, {-0.15, -0.55}, {-0.15, -0.3}, {-0.12, -0.06}}),
+          kWhite, 0.02),
       Circle(P(-0.12, 0.13), 0.032, kGold, 0.012),
   }));
   // Two short pigtails tipped in two colours.
@@ -258,8 +329,14 @@ void Hats(Json& a) {
       Circle(P(0.04, 0.14), 0.02, "#D7261E"),
   }));
   a["hat_winged"] = Head(Json::array({
-      Polygon(Points({{-0.02, 0.1}, {-0.08, 0.24}, {-0.16, 0.37}, {-0.14, 0.27}, {-0.24, 0.33}, {-0.19, 0.22},
-                      {-0.29, 0.24}, {-0.16, 0.12}}),
+      Polygon(Points({{-0.02, 0.1},
+                      {-0.08, 0.24},
+                      {-0.16, 0.37},
+                      {-0.14, 0.27},
+                      {-0.24, 0.33},
+                      {-0.19, 0.22},
+                      {-0.29, 0.24},
+                      {-0.16, 0.12}}),
               kWhite, 0.02),
       Line(Points({{-0.05, 0.13}, {-0.15, 0.27}}), 0.01, "#9AA3AE"),
       Line(Points({{-0.07, 0.12}, {-0.2, 0.2}}), 0.01, "#9AA3AE"),
@@ -305,11 +382,10 @@ void Hats(Json& a) {
       Ellipse(0.03, 0.32, 0.022, 0.115, -6, "#F6A5C0"),
   }));
   a["hat_hornsLong"] = Head(Json::array({
-      Polygon(Points({{0.02, 0.12}, {-0.06, 0.28}, {-0.2, 0.44}, {-0.32, 0.5}, {-0.22, 0.4}, {-0.12, 0.26},
-                      {-0.08, 0.12}}),
-              kGoldDark, 0.02),
-      Polygon(Points({{0.1, 0.12}, {0.06, 0.3}, {-0.06, 0.48}, {-0.18, 0.56}, {-0.1, 0.44}, {-0.02, 0.28},
-                      {0.0, 0.12}}),
+      Polygon(
+          Points({{0.02, 0.12}, {-0.06, 0.28}, {-0.2, 0.44}, {-0.32, 0.5}, {-0.22, 0.4}, {-0.12, 0.26}, {-0.08, 0.12}}),
+          kGoldDark, 0.02),
+      Polygon(Points({{0.1, 0.12}, {0.06, 0.3}, {-0.06, 0.48}, {-0.18, 0.56}, {-0.1, 0.44}, {-0.02, 0.28}, {0.0, 0.12}}),
               kGold, 0.02),
       Polygon(Points(Join(Arc(0, 0, 0.174, 15, 170, 14), {{-0.1, 0.07}, {0.0, 0.05}, {0.12, 0.07}})), kGold, 0.02),
       Line(Points({{0.16, 0.06}, {0.1, 0.16}, {0.0, 0.17}}), 0.012, kGoldDark),
@@ -319,9 +395,9 @@ void Hats(Json& a) {
       Ellipse(0.12, 0.12, 0.04, 0.028, 40, "#7A3A2E", 0.016),
   }));
   a["hat_crown"] = Head(Json::array({
-      Polygon(Points({{-0.11, 0.13}, {0.11, 0.13}, {0.13, 0.28}, {0.07, 0.21}, {0.01, 0.31}, {-0.05, 0.21},
-                      {-0.12, 0.27}}),
-              kGold, 0.02),
+      Polygon(
+          Points({{-0.11, 0.13}, {0.11, 0.13}, {0.13, 0.28}, {0.07, 0.21}, {0.01, 0.31}, {-0.05, 0.21}, {-0.12, 0.27}}),
+          kGold, 0.02),
       Circle(P(0.01, 0.17), 0.022, "#D7263C"),
       Circle(P(-0.07, 0.165), 0.016, "#3BC46A"),
       Circle(P(0.08, 0.165), 0.016, "#3BC46A"),
@@ -331,13 +407,28 @@ void Hats(Json& a) {
       Polygon(Points({{0.1, 0.08}, {0.125, 0.14}, {0.15, 0.08}, {0.125, 0.05}}), "#5FC8FF", 0.012),
   }));
   a["hat_wandaCrown"] = Head(Json::array({
-      Polygon(Points({{0.175, 0.06}, {0.16, 0.16}, {0.12, 0.1}, {0.08, 0.25}, {0.03, 0.12}, {-0.02, 0.2},
-                      {-0.04, 0.1}, {-0.16, 0.08}, {-0.165, 0.04}}),
+      Polygon(Points({{0.175, 0.06},
+                      {0.16, 0.16},
+                      {0.12, 0.1},
+                      {0.08, 0.25},
+                      {0.03, 0.12},
+                      {-0.02, 0.2},
+                      {-0.04, 0.1},
+                      {-0.16, 0.08},
+                      {-0.165, 0.04}}),
               "#C8203E", 0.018),
   }));
   a["hat_pirate"] = Head(Json::array({
-      Polygon(Points({{0.3, 0.12}, {0.2, 0.07}, {0.0, 0.05}, {-0.22, 0.07}, {-0.32, 0.15}, {-0.2, 0.14},
-                      {-0.13, 0.29}, {0.0, 0.32}, {0.12, 0.28}, {0.18, 0.15}}),
+      Polygon(Points({{0.3, 0.12},
+                      {0.2, 0.07},
+                      {0.0, 0.05},
+                      {-0.22, 0.07},
+                      {-0.32, 0.15},
+                      {-0.2, 0.14},
+                      {-0.13, 0.29},
+                      {0.0, 0.32},
+                      {0.12, 0.28},
+                      {0.18, 0.15}}),
               "#2B2230", 0.02),
       Line(Points({{0.3, 0.12}, {0.2, 0.075}, {0.0, 0.055}, {-0.22, 0.075}, {-0.32, 0.15}}), 0.018, kGold),
       Ellipse(-0.02, 0.2, 0.04, 0.035, 0, kWhite),
@@ -345,9 +436,20 @@ void Hats(Json& a) {
       Line(Points({{-0.05, 0.23}, {0.01, 0.17}}), 0.01, kBlack),
   }));
   a["hat_cowboy"] = Head(Json::array({
-      Polygon(Points({{0.3, 0.1}, {0.2, 0.07}, {0.0, 0.06}, {-0.2, 0.07}, {-0.3, 0.12}, {-0.2, 0.1},
-                      {-0.12, 0.1}, {-0.12, 0.25}, {-0.04, 0.3}, {0.0, 0.26}, {0.05, 0.3}, {0.12, 0.25},
-                      {0.12, 0.1}, {0.2, 0.1}}),
+      Polygon(Points({{0.3, 0.1},
+                      {0.2, 0.07},
+                      {0.0, 0.06},
+                      {-0.2, 0.07},
+                      {-0.3, 0.12},
+                      {-0.2, 0.1},
+                      {-0.12, 0.1},
+                      {-0.12, 0.25},
+                      {-0.04, 0.3},
+                      {0.0, 0.26},
+                      {0.05, 0.3},
+                      {0.12, 0.25},
+                      {0.12, 0.1},
+                      {0.2, 0.1}}),
               kWhite, 0.02),
       Polygon(Points({{-0.12, 0.1}, {0.12, 0.1}, {0.12, 0.14}, {-0.12, 0.14}}), "#3A2A22"),
   }));
@@ -370,14 +472,9 @@ void Hats(Json& a) {
       Circle(P(-0.02, -0.095), 0.026, "#F5D33A", 0.014),
       Line(Points({{-0.02, -0.07}, {-0.02, -0.04}}), 0.01, kInk),
   }));
-  a["hat_flashWings"] = Head(Json::array({Polygon(Points({{0.0, 0.04},
-                                                          {-0.1, 0.14},
-                                                          {-0.08, 0.08},
-                                                          {-0.24, 0.13},
-                                                          {-0.11, 0.0},
-                                                          {-0.14, 0.05},
-                                                          {-0.04, -0.02}}),
-                                                  "#F9D71C", 0.016)}));
+  a["hat_flashWings"] = Head(Json::array({Polygon(
+      Points({{0.0, 0.04}, {-0.1, 0.14}, {-0.08, 0.08}, {-0.24, 0.13}, {-0.11, 0.0}, {-0.14, 0.05}, {-0.04, -0.02}}),
+      "#F9D71C", 0.016)}));
   a["hat_fins"] = Head(Json::array({
       Polygon(Points({{0.1, 0.09}, {-0.04, 0.17}, {-0.28, 0.33}, {-0.08, 0.11}, {0.02, 0.07}}), kBlack, 0.016),
       Polygon(Points({{0.06, 0.06}, {-0.06, 0.08}, {-0.28, 0.12}, {-0.08, 0.03}}), kBlack, 0.016),
@@ -389,8 +486,8 @@ void Hats(Json& a) {
 
 void Helmets(Json& a) {
   // Covers the crown, the back of the head and the brow; the eyes and the mouth show.
-  a["helmet_cowl"] = Head(Json::array({Polygon(
-      Points(Join(Arc(0, 0, kR, -12, 252, 30), {{-0.01, -0.105}, {0.09, -0.03}})), kWhite, kOutline)}));
+  a["helmet_cowl"] = Head(Json::array(
+      {Polygon(Points(Join(Arc(0, 0, kR, -12, 252, 30), {{-0.01, -0.105}, {0.09, -0.03}})), kWhite, kOutline)}));
   // A band round the eyes.
   a["helmet_domino"] = Head(Json::array({Polygon(Points({{-0.03, 0.045},
                                                          {0.0, 0.075},
@@ -410,8 +507,7 @@ void Helmets(Json& a) {
 void Masks(Json& a) {
   // A gold faceplate over a red helmet, glowing eye slits.
   a["mask_iron"] = Head(Json::array({
-      Polygon(Points(Join(Arc(0, 0, kR, -72, 80, 18), {{-0.005, 0.12}, {-0.025, 0.0}, {0.0, -0.11}})), kGold,
-              kOutline),
+      Polygon(Points(Join(Arc(0, 0, kR, -72, 80, 18), {{-0.005, 0.12}, {-0.025, 0.0}, {0.0, -0.11}})), kGold, kOutline),
       Line(Points({{0.0, 0.12}, {0.05, 0.1}, {0.12, 0.11}}), 0.01, kGoldDark),
       Polygon(Points({{0.01, 0.045}, {0.06, 0.04}, {0.065, 0.02}, {0.015, 0.022}}), "#7FF6FF", 0.01),
       Polygon(Points({{0.09, 0.04}, {0.145, 0.048}, {0.14, 0.025}, {0.09, 0.02}}), "#7FF6FF", 0.01),
@@ -456,13 +552,18 @@ void Masks(Json& a) {
   // Black with big jagged white eyes and a grin full of teeth.
   a["mask_venom"] = Head(Json::array({
       HeadDisc("#15151B"),
-      Polygon(Points({{-0.03, 0.02}, {0.0, 0.1}, {0.06, 0.075}, {0.045, 0.03}, {0.03, 0.045}, {0.02, 0.0}}),
-              kWhite, 0.01),
-      Polygon(Points({{0.09, 0.03}, {0.1, 0.08}, {0.17, 0.1}, {0.15, 0.03}, {0.13, 0.0}, {0.12, 0.03}}), kWhite,
+      Polygon(Points({{-0.03, 0.02}, {0.0, 0.1}, {0.06, 0.075}, {0.045, 0.03}, {0.03, 0.045}, {0.02, 0.0}}), kWhite,
               0.01),
+      Polygon(Points({{0.09, 0.03}, {0.1, 0.08}, {0.17, 0.1}, {0.15, 0.03}, {0.13, 0.0}, {0.12, 0.03}}), kWhite, 0.01),
       Polygon(Points({{0.0, -0.05}, {0.16, -0.02}, {0.14, -0.1}, {0.06, -0.13}, {0.01, -0.1}}), "#8E1A2A", 0.01),
-      Line(Points({{0.01, -0.06}, {0.03, -0.09}, {0.05, -0.055}, {0.07, -0.09}, {0.09, -0.05}, {0.11, -0.085},
-                   {0.13, -0.04}, {0.15, -0.07}}),
+      Line(Points({{0.01, -0.06},
+                   {0.03, -0.09},
+                   {0.05, -0.055},
+                   {0.07, -0.09},
+                   {0.09, -0.05},
+                   {0.11, -0.085},
+                   {0.13, -0.04},
+                   {0.15, -0.07}}),
            0.016, kWhite),
       Line(Points({{0.03, -0.12}, {0.05, -0.1}, {0.07, -0.125}, {0.09, -0.1}, {0.11, -0.12}}), 0.014, kWhite),
   }));
@@ -474,8 +575,7 @@ void Masks(Json& a) {
   // A knight's closed helmet: grey with a visor slit, rivets and breathing holes.
   Json knight = Json::array({HeadDisc("#8E96A3"),
                              Line(Points({{0.16, 0.1}, {0.06, 0.15}, {-0.06, 0.14}}), 0.014, "#B8C0CC"),
-                             Polygon(Points({{-0.02, 0.05}, {0.165, 0.055}, {0.16, 0.02}, {-0.02, 0.02}}),
-                                     "#2A2E36"),
+                             Polygon(Points({{-0.02, 0.05}, {0.165, 0.055}, {0.16, 0.02}, {-0.02, 0.02}}), "#2A2E36"),
                              Line(Points({{0.07, 0.15}, {0.08, -0.15}}), 0.012, "#6E7683")});
   for (double y : {-0.04, -0.08}) {
     for (double x : {0.1, 0.13}) knight.push_back(Circle(P(x, y), 0.01, "#2A2E36"));
@@ -489,8 +589,8 @@ void Masks(Json& a) {
   }));
   // Bandages all over the head, one eye peering out.
   Json mummy = Json::array({HeadDisc("#E8DFC8")});
-  for (auto [y0, y1] : std::vector<std::pair<double, double>>{{0.12, 0.1}, {0.07, 0.1}, {-0.02, 0.02},
-                                                              {-0.07, -0.05}, {-0.12, -0.1}}) {
+  for (auto [y0, y1] :
+       std::vector<std::pair<double, double>>{{0.12, 0.1}, {0.07, 0.1}, {-0.02, 0.02}, {-0.07, -0.05}, {-0.12, -0.1}}) {
     mummy.push_back(Line(Points({{-0.16, y0}, {0.16, y1}}), 0.01, "#A89878"));
   }
   mummy.push_back(Polygon(Points({{0.08, 0.06}, {0.14, 0.065}, {0.14, 0.0}, {0.08, 0.0}}), "#3A3024"));
@@ -541,20 +641,33 @@ void Masks(Json& a) {
   }));
   a["mask_goggles"] = Head(Json::array({
       Polygon(Points({{-0.16, 0.06}, {-0.16, 0.01}, {0.0, 0.0}, {0.0, 0.06}}), "#2A2A30"),
-      Polygon(Points({{-0.01, 0.075}, {0.17, 0.07}, {0.165, 0.0}, {0.1, -0.01}, {0.07, 0.01}, {0.04, -0.01},
-                      {-0.01, 0.0}}),
-              "#D8283A", 0.016),
+      Polygon(
+          Points({{-0.01, 0.075}, {0.17, 0.07}, {0.165, 0.0}, {0.1, -0.01}, {0.07, 0.01}, {0.04, -0.01}, {-0.01, 0.0}}),
+          "#D8283A", 0.016),
       Line(Points({{0.01, 0.05}, {0.14, 0.05}}), 0.012, "#FF8A94"),
   }));
   a["mask_moustache"] = Head(Json::array({
       Ellipse(0.16, -0.015, 0.045, 0.036, 0, "#F6C39A", 0.016),
-      Polygon(Points({{0.06, -0.05}, {0.1, -0.035}, {0.15, -0.05}, {0.2, -0.055}, {0.19, -0.08}, {0.15, -0.075},
-                      {0.12, -0.09}, {0.09, -0.075}, {0.05, -0.08}}),
+      Polygon(Points({{0.06, -0.05},
+                      {0.1, -0.035},
+                      {0.15, -0.05},
+                      {0.2, -0.055},
+                      {0.19, -0.08},
+                      {0.15, -0.075},
+                      {0.12, -0.09},
+                      {0.09, -0.075},
+                      {0.05, -0.08}}),
               "#3B2416", 0.012),
   }));
   a["mask_beard"] = Head(Json::array({
-      Polygon(Points({{-0.02, -0.02}, {0.06, -0.05}, {0.16, -0.04}, {0.17, -0.12}, {0.14, -0.26}, {0.1, -0.36},
-                      {0.07, -0.26}, {0.0, -0.16}}),
+      Polygon(Points({{-0.02, -0.02},
+                      {0.06, -0.05},
+                      {0.16, -0.04},
+                      {0.17, -0.12},
+                      {0.14, -0.26},
+                      {0.1, -0.36},
+                      {0.07, -0.26},
+                      {0.0, -0.16}}),
               "#F2F2F2", 0.016),
       Line(Points({{0.04, -0.1}, {0.09, -0.22}}), 0.008, "#C8C8CC"),
       Line(Points({{0.0, 0.08}, {0.06, 0.075}, {0.02, 0.04}}), 0.016, "#F2F2F2"),
@@ -565,11 +678,16 @@ void Masks(Json& a) {
       Polygon(Points({{-0.16, 0.04}, {-0.24, -0.14}, {-0.19, -0.16}, {-0.14, 0.01}}), "#C8323C", 0.014),
       Polygon(Points({{0.168, 0.075}, {0.168, 0.0}, {-0.16, -0.0}, {-0.16, 0.07}}), "#C8323C", 0.014),
   }));
-  a["mask_lowerMask"] = Head(Json::array({Polygon(
-      Points({{0.17, 0.01}, {0.16, -0.07}, {0.12, -0.13}, {0.04, -0.16}, {-0.04, -0.15}, {-0.05, -0.06},
-              {-0.02, 0.0}, {0.06, 0.0}}),
-      "#2E6B63", 0.016),
-      Line(Points({{0.0, -0.02}, {0.14, -0.02}}), 0.01, "#4FD1B5")}));
+  a["mask_lowerMask"] = Head(Json::array({Polygon(Points({{0.17, 0.01},
+                                                          {0.16, -0.07},
+                                                          {0.12, -0.13},
+                                                          {0.04, -0.16},
+                                                          {-0.04, -0.15},
+                                                          {-0.05, -0.06},
+                                                          {-0.02, 0.0},
+                                                          {0.06, 0.0}}),
+                                                  "#2E6B63", 0.016),
+                                          Line(Points({{0.0, -0.02}, {0.14, -0.02}}), 0.01, "#4FD1B5")}));
   a["mask_whiskers"] = Head(Json::array({
       Line(Points({{0.1, -0.02}, {0.145, -0.015}}), 0.01, kInk),
       Line(Points({{0.1, -0.035}, {0.148, -0.038}}), 0.01, kInk),
@@ -614,8 +732,14 @@ void Masks(Json& a) {
 
 void Back(Json& a) {
   a["back_cape"] = Torso(Json::array({
-      Polygon(Points({{0.05, 0.45}, {-0.06, 0.47}, {-0.13, 0.3}, {-0.21, 0.0}, {-0.3, -0.32}, {-0.12, -0.36},
-                      {0.02, -0.3}, {0.04, 0.1}}),
+      Polygon(Points({{0.05, 0.45},
+                      {-0.06, 0.47},
+                      {-0.13, 0.3},
+                      {-0.21, 0.0},
+                      {-0.3, -0.32},
+                      {-0.12, -0.36},
+                      {0.02, -0.3},
+                      {0.04, 0.1}}),
               kWhite, 0.02),
       Line(Points({{-0.06, 0.4}, {-0.16, -0.05}, {-0.22, -0.3}}), 0.012, kFold),
   }));
@@ -631,10 +755,18 @@ void Back(Json& a) {
   }));
   // Two metal wings spread up and back, the far one darker, feathers along the lower edge.
   auto wingShape = [](double dx, double dy, const std::string& fill) {
-    return Polygon(Points({{-0.02 + dx, 0.42 + dy}, {-0.16 + dx, 0.58 + dy}, {-0.5 + dx, 0.66 + dy},
-                           {-0.46 + dx, 0.56 + dy}, {-0.42 + dx, 0.58 + dy}, {-0.37 + dx, 0.46 + dy},
-                           {-0.32 + dx, 0.5 + dy}, {-0.27 + dx, 0.36 + dy}, {-0.21 + dx, 0.41 + dy},
-                           {-0.15 + dx, 0.26 + dy}, {-0.1 + dx, 0.32 + dy}, {-0.05 + dx, 0.2 + dy}}),
+    return Polygon(Points({{-0.02 + dx, 0.42 + dy},
+                           {-0.16 + dx, 0.58 + dy},
+                           {-0.5 + dx, 0.66 + dy},
+                           {-0.46 + dx, 0.56 + dy},
+                           {-0.42 + dx, 0.58 + dy},
+                           {-0.37 + dx, 0.46 + dy},
+                           {-0.32 + dx, 0.5 + dy},
+                           {-0.27 + dx, 0.36 + dy},
+                           {-0.21 + dx, 0.41 + dy},
+                           {-0.15 + dx, 0.26 + dy},
+                           {-0.1 + dx, 0.32 + dy},
+                           {-0.05 + dx, 0.2 + dy}}),
                    fill, 0.018);
   };
   Json wing = Json::array({wingShape(0.05, -0.06, "#7A828E"), wingShape(0.0, 0.0, "#A8B0BC"),
@@ -664,8 +796,15 @@ void Back(Json& a) {
       Line(Points({{-0.085, 0.44}, {-0.16, 0.12}}), 0.01, "#A07850"),
   }));
   a["back_harp"] = Torso(Json::array({
-      Polygon(Points({{-0.08, 0.5}, {-0.3, 0.42}, {-0.36, 0.18}, {-0.28, 0.02}, {-0.1, 0.06}, {-0.18, 0.1},
-                      {-0.3, 0.2}, {-0.26, 0.4}, {-0.1, 0.44}}),
+      Polygon(Points({{-0.08, 0.5},
+                      {-0.3, 0.42},
+                      {-0.36, 0.18},
+                      {-0.28, 0.02},
+                      {-0.1, 0.06},
+                      {-0.18, 0.1},
+                      {-0.3, 0.2},
+                      {-0.26, 0.4},
+                      {-0.1, 0.44}}),
               kGold, 0.018),
       Line(Points({{-0.14, 0.45}, {-0.16, 0.08}}), 0.006, "#FFF4C8"),
       Line(Points({{-0.2, 0.43}, {-0.22, 0.1}}), 0.006, "#FFF4C8"),
@@ -740,10 +879,9 @@ void Suits(Json& a) {
     necklace.push_back(Circle(P(-0.06 + 0.12 * t, 0.36 - 0.06 * std::sin(t * 3.14159)), 0.012, "#D8DCE4", 0.006));
   }
   a["suit_necklace"] = Torso(necklace);
-  a["suit_vest"] = Torso(Json::array({Polygon(Points({{0.0, 0.42}, {0.078, 0.42}, {0.078, 0.1}, {-0.02, 0.1}}),
-                                              kWhite, 0.012),
-                                      Circle(P(0.05, 0.3), 0.01, kGold),
-                                      Circle(P(0.05, 0.2), 0.01, kGold)}));
+  a["suit_vest"] = Torso(
+      Json::array({Polygon(Points({{0.0, 0.42}, {0.078, 0.42}, {0.078, 0.1}, {-0.02, 0.1}}), kWhite, 0.012),
+                   Circle(P(0.05, 0.3), 0.01, kGold), Circle(P(0.05, 0.2), 0.01, kGold)}));
   a["suit_rope"] = Torso(Json::array({
       Capsule(P(-w, 0.075), P(w, 0.075), 0.025, kWhite, 0.014),
       Circle(P(-0.09, 0.07), 0.03, kWhite, 0.014),
@@ -799,33 +937,40 @@ void Suits(Json& a) {
 void Emblems(Json& a) {
   const double cx = 0.015;
   const double cy = 0.3;
-  a["emblem_reactor"] = Torso(Json::array({Circle(P(cx, cy), 0.04, "#7FF6FF", 0.014),
-                                           Circle(P(cx, cy), 0.018, "#F4FFFF")}));
+  a["emblem_reactor"] = Torso(
+      Json::array({Circle(P(cx, cy), 0.04, "#7FF6FF", 0.014), Circle(P(cx, cy), 0.018, "#F4FFFF")}));
   Json spider = Json::array({Ellipse(cx, cy, 0.016, 0.026, 0, kBlack), Circle(P(cx, cy + 0.03), 0.012, kBlack)});
   for (double s : {-1.0, 1.0}) {
-    spider.push_back(Line(Points({{cx, cy + 0.01}, {cx + s * 0.04, cy + 0.04}, {cx + s * 0.05, cy + 0.055}}), 0.007,
-                          kBlack));
-    spider.push_back(Line(Points({{cx, cy - 0.01}, {cx + s * 0.04, cy - 0.03}, {cx + s * 0.05, cy - 0.055}}), 0.007,
-                          kBlack));
+    spider.push_back(
+        Line(Points({{cx, cy + 0.01}, {cx + s * 0.04, cy + 0.04}, {cx + s * 0.05, cy + 0.055}}), 0.007, kBlack));
+    spider.push_back(
+        Line(Points({{cx, cy - 0.01}, {cx + s * 0.04, cy - 0.03}, {cx + s * 0.05, cy - 0.055}}), 0.007, kBlack));
   }
   a["emblem_spider"] = Torso(spider);
   Json white = Json::array({Ellipse(cx, cy, 0.022, 0.036, 0, "#F4F4F6"), Circle(P(cx, cy + 0.04), 0.016, "#F4F4F6")});
   for (double s : {-1.0, 1.0}) {
-    white.push_back(Line(Points({{cx, cy + 0.01}, {cx + s * 0.06, cy + 0.06}, {cx + s * 0.065, cy + 0.1}}), 0.012,
-                         "#F4F4F6"));
-    white.push_back(Line(Points({{cx, cy - 0.01}, {cx + s * 0.06, cy - 0.05}, {cx + s * 0.065, cy - 0.09}}), 0.012,
-                         "#F4F4F6"));
+    white.push_back(
+        Line(Points({{cx, cy + 0.01}, {cx + s * 0.06, cy + 0.06}, {cx + s * 0.065, cy + 0.1}}), 0.012, "#F4F4F6"));
+    white.push_back(
+        Line(Points({{cx, cy - 0.01}, {cx + s * 0.06, cy - 0.05}, {cx + s * 0.065, cy - 0.09}}), 0.012, "#F4F4F6"));
   }
   a["emblem_spiderWhite"] = Torso(white);
   a["emblem_star"] = Torso(Json::array({Star(cx, cy, 0.055, "#F4F4F6", 0.01)}));
-  a["emblem_bolt"] = Torso(Json::array({Circle(P(cx, cy), 0.05, "#F4F4F6", 0.012),
-                                        Bolt(cx, cy, 0.085, "#F9D71C", 0.008)}));
+  a["emblem_bolt"] = Torso(
+      Json::array({Circle(P(cx, cy), 0.05, "#F4F4F6", 0.012), Bolt(cx, cy, 0.085, "#F9D71C", 0.008)}));
   a["emblem_S"] = Torso(Json::array({
-      Polygon(Points({{cx - 0.06, cy + 0.04}, {cx + 0.06, cy + 0.04}, {cx + 0.07, cy + 0.02}, {cx, cy - 0.06},
+      Polygon(Points({{cx - 0.06, cy + 0.04},
+                      {cx + 0.06, cy + 0.04},
+                      {cx + 0.07, cy + 0.02},
+                      {cx, cy - 0.06},
                       {cx - 0.07, cy + 0.02}}),
               "#F5D33A", 0.012),
-      Line(Points({{cx + 0.03, cy + 0.025}, {cx - 0.02, cy + 0.025}, {cx - 0.025, cy + 0.005}, {cx + 0.025, cy - 0.0},
-                   {cx + 0.015, cy - 0.025}, {cx - 0.02, cy - 0.025}}),
+      Line(Points({{cx + 0.03, cy + 0.025},
+                   {cx - 0.02, cy + 0.025},
+                   {cx - 0.025, cy + 0.005},
+                   {cx + 0.025, cy - 0.0},
+                   {cx + 0.015, cy - 0.025},
+                   {cx - 0.02, cy - 0.025}}),
            0.013, "#C8202B"),
   }));
   a["emblem_lantern"] = Torso(Json::array({
@@ -836,17 +981,31 @@ void Emblems(Json& a) {
   }));
   a["emblem_bat"] = Torso(Json::array({
       Ellipse(cx, cy, 0.07, 0.042, 0, "#F2C230", 0.01),
-      Polygon(Points({{cx - 0.055, cy + 0.01}, {cx - 0.02, cy + 0.02}, {cx - 0.01, cy + 0.035}, {cx, cy + 0.02},
-                      {cx + 0.01, cy + 0.035}, {cx + 0.02, cy + 0.02}, {cx + 0.055, cy + 0.01}, {cx + 0.035, cy - 0.0},
-                      {cx + 0.03, cy - 0.02}, {cx + 0.01, cy - 0.01}, {cx, cy - 0.03}, {cx - 0.01, cy - 0.01},
-                      {cx - 0.03, cy - 0.02}, {cx - 0.035, cy - 0.0}}),
+      Polygon(Points({{cx - 0.055, cy + 0.01},
+                      {cx - 0.02, cy + 0.02},
+                      {cx - 0.01, cy + 0.035},
+                      {cx, cy + 0.02},
+                      {cx + 0.01, cy + 0.035},
+                      {cx + 0.02, cy + 0.02},
+                      {cx + 0.055, cy + 0.01},
+                      {cx + 0.035, cy - 0.0},
+                      {cx + 0.03, cy - 0.02},
+                      {cx + 0.01, cy - 0.01},
+                      {cx, cy - 0.03},
+                      {cx - 0.01, cy - 0.01},
+                      {cx - 0.03, cy - 0.02},
+                      {cx - 0.035, cy - 0.0}}),
               kBlack),
   }));
   a["emblem_boltGold"] = Torso(Json::array({Bolt(cx, cy, 0.14, "#F9D71C", 0.01)}));
   a["emblem_number"] = Torso(Json::array({
       Rect(P(0.03, cy), P(0.085, 0.05), 0.008, "#F4F4F6", 0.008),
       Line(Points({{0.0, cy + 0.015}, {0.0, cy - 0.015}}), 0.008, kInk),
-      Line(Points({{0.018, cy + 0.015}, {0.032, cy + 0.015}, {0.032, cy}, {0.018, cy}, {0.018, cy - 0.015},
+      Line(Points({{0.018, cy + 0.015},
+                   {0.032, cy + 0.015},
+                   {0.032, cy},
+                   {0.018, cy},
+                   {0.018, cy - 0.015},
                    {0.032, cy - 0.015}}),
            0.008, kInk),
       Line(Points({{0.046, cy + 0.015}, {0.06, cy + 0.015}, {0.06, cy - 0.015}, {0.046, cy - 0.015}}), 0.008, kInk),
@@ -883,8 +1042,8 @@ void Bodies(Json& a) {
   // Big and broad.
   a["torso_big"] = Attachment(Json::array({Capsule(P(0.02, 0.01), P(kTorso - 0.03, 0.01), 0.135)}));
   a["upperArm_big"] = Attachment(Json::array({Capsule(P(0, 0), P(kUpperArm, 0), 0.078)}));
-  a["forearm_big"] = Attachment(Json::array({Capsule(P(0, 0), P(kForearm, 0), 0.07),
-                                             Circle(P(kForearm + 0.02, 0), 0.088, kWhite, kOutline)}));
+  a["forearm_big"] = Attachment(
+      Json::array({Capsule(P(0, 0), P(kForearm, 0), 0.07), Circle(P(kForearm + 0.02, 0), 0.088, kWhite, kOutline)}));
   a["thigh_big"] = Attachment(Json::array({Capsule(P(0, 0), P(kThigh, 0), 0.078)}));
   a["shin_big"] = Attachment(Json::array({Capsule(P(0, 0), P(kShin, 0), 0.064)}));
   // One round bean from the hip to the top of the head.
@@ -1053,18 +1212,18 @@ Json Trident() {
   shapes.push_back(Capsule(P(0.6, -0.085), P(0.6, 0.085), 0.016, gold, 0.016));
   for (double y : {-0.085, 0.0, 0.085}) {
     double len = y == 0.0 ? 0.82 : 0.76;
-    shapes.push_back(Polygon(
-        Points({{0.6, y - 0.013}, {len - 0.04, y - 0.013}, {len - 0.05, y - 0.04}, {len, y}, {0.6, y + 0.013}}), gold,
-        0.014));
+    shapes.push_back(
+        Polygon(Points({{0.6, y - 0.013}, {len - 0.04, y - 0.013}, {len - 0.05, y - 0.04}, {len, y}, {0.6, y + 0.013}}),
+                gold, 0.014));
   }
   return Attachment(shapes);
 }
 
 Json Club() {
   return Attachment(Json::array({
-      Polygon(Points({{-0.09, -0.022}, {-0.09, 0.022}, {0.42, 0.07}, {0.5, 0.05}, {0.52, 0.0}, {0.5, -0.05},
-                      {0.42, -0.07}}),
-              "#9A6A3A", 0.018),
+      Polygon(
+          Points({{-0.09, -0.022}, {-0.09, 0.022}, {0.42, 0.07}, {0.5, 0.05}, {0.52, 0.0}, {0.5, -0.05}, {0.42, -0.07}}),
+          "#9A6A3A", 0.018),
       Circle(P(0.3, 0.02), 0.014, kWoodDark),
       Circle(P(0.4, -0.03), 0.012, kWoodDark),
       Line(Points({{0.1, 0.0}, {0.44, 0.03}}), 0.008, "#B88A58"),

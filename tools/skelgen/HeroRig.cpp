@@ -42,36 +42,21 @@ const char* Rig::BoneOf(Ch c) {
   switch (c) {
     case HipX:
     case HipY:
-    case Body:
-      return "hip";
-    case Torso:
-      return "torso";
-    case Head:
-      return "head";
-    case ArmBU:
-      return "upperArmB";
-    case ArmBL:
-      return "forearmB";
-    case ArmFU:
-      return "upperArmF";
-    case ArmFL:
-      return "forearmF";
-    case Hand:
-      return "handF";
-    case LegBU:
-      return "thighB";
-    case LegBL:
-      return "shinB";
-    case FootB:
-      return "footB";
-    case LegFU:
-      return "thighF";
-    case LegFL:
-      return "shinF";
-    case FootF:
-      return "footF";
-    case kChannels:
-      break;
+    case Body: return "hip";
+    case Torso: return "torso";
+    case Head: return "head";
+    case ArmBU: return "upperArmB";
+    case ArmBL: return "forearmB";
+    case ArmFU: return "upperArmF";
+    case ArmFL: return "forearmF";
+    case Hand: return "handF";
+    case LegBU: return "thighB";
+    case LegBL: return "shinB";
+    case FootB: return "footB";
+    case LegFU: return "thighF";
+    case LegFL: return "shinF";
+    case FootF: return "footF";
+    case kChannels: break;
   }
   return "";
 }

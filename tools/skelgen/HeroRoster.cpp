@@ -478,8 +478,7 @@ const std::vector<HeroLookSpec>& HeroRoster::All() {
 
 const std::vector<std::string>& HeroRoster::ShopWeapons() {
   static const std::vector<std::string> weapons = {
-      "sword",         "weapon_katana",  "weapon_axe",  "weapon_hammer", "weapon_spear",
-      "weapon_dagger", "weapon_mace",    "weapon_scythe", "weapon_trident", "weapon_club",
-      "weapon_laser",  "weapon_bone",    "weapon_staff"};
+      "sword",         "weapon_katana",  "weapon_axe",  "weapon_hammer", "weapon_spear", "weapon_dagger", "weapon_mace",
+      "weapon_scythe", "weapon_trident", "weapon_club", "weapon_laser",  "weapon_bone",  "weapon_staff"};
   return weapons;
 }

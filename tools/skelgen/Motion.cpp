@@ -41,8 +41,7 @@ Motion& Motion::Keys(const std::string& bone, Channel channel, const std::vector
   return *this;
 }
 
-Motion& Motion::Wave(const std::string& bone, Channel channel, float amplitude, int cycles, float phase,
-                     float offset) {
+Motion& Motion::Wave(const std::string& bone, Channel channel, float amplitude, int cycles, float phase, float offset) {
   Track& track = TrackOf(bone, channel);
   const float period = _duration / static_cast<float>(std::max(1, cycles));
   auto value = [&](float t) { return offset + amplitude * std::sin(kTau * (t / period + phase)); };
@@ -96,8 +95,10 @@ Json Motion::ToJson() const {
       auto iy = channels.find(cy);
       if (ix == channels.end() && iy == channels.end()) return;
       std::set<float> times;
-      if (ix != channels.end()) for (const Key& k : ix->second) times.insert(k.time);
-      if (iy != channels.end()) for (const Key& k : iy->second) times.insert(k.time);
+      if (ix != channels.end())
+        for (const Key& k : ix->second) times.insert(k.time);
+      if (iy != channels.end())
+        for (const Key& k : iy->second) times.insert(k.time);
       // A channel's value at a time: its key there, else the straight line between its keys
       // (only used where the other channel has a key and this one moves slowly).
       auto at = [&](Channel c, float t) {

@@ -39,8 +39,8 @@ class Motion {
   struct Key {
     float time = 0.0f;
     float value = 0.0f;
-    float slope = 0.0f;     // value per second at the key, for a smooth curve to the next key
-    bool smooth = false;    // the curve uses the slopes; otherwise it eases in and out
+    float slope = 0.0f;   // value per second at the key, for a smooth curve to the next key
+    bool smooth = false;  // the curve uses the slopes; otherwise it eases in and out
   };
   using Track = std::vector<Key>;
 

@@ -4,8 +4,7 @@ PetBuilder::PetBuilder(std::string id, std::string entry) : _id(std::move(id)), 
   _bones.push_back({{"name", _id}, {"parent", "root"}});
 }
 
-PetBuilder& PetBuilder::Bone(const std::string& name, const std::string& parent, double x, double y,
-                             double rotation) {
+PetBuilder& PetBuilder::Bone(const std::string& name, const std::string& parent, double x, double y, double rotation) {
   nlohmann::ordered_json b = {{"name", Qualified(name)}, {"parent", parent.empty() ? _id : Qualified(parent)}};
   if (x != 0) b["x"] = x;
   if (y != 0) b["y"] = y;

@@ -15,9 +15,7 @@ constexpr double kO = 0.018;  // outline of the pets' parts
 const char* kBlush = "#FF7A9A55";
 
 // A round eye with a shine, centred on its bone.
-Json Eye(double r) {
-  return Json::array({Circle(P(0, 0), r, kInk), Circle(P(r * 0.35, r * 0.35), r * 0.38, kWhite)});
-}
+Json Eye(double r) { return Json::array({Circle(P(0, 0), r, kInk), Circle(P(r * 0.35, r * 0.35), r * 0.38, kWhite)}); }
 
 // A leg hanging from its bone: `length` down, a foot or paw of another colour at the end.
 Json Leg(double length, double r, const std::string& fill, const std::string& foot) {
@@ -63,7 +61,8 @@ PetBuilder Axolotl() {
   p.Bone("tail", "body", -0.12, 0.0).Bone("head", "body", 0.1, 0.03);
   p.Bone("gillsB", "head", -0.05, 0.04).Bone("gillsF", "head", -0.025, 0.025).Bone("eye", "head", 0.075, 0.025);
   auto leg = [](const std::string& fill) {
-    return Json::array({Capsule(P(0, 0), P(0.02, -0.05), 0.02, fill, 0.014), Circle(P(0.035, -0.058), 0.011, fill, 0.01)});
+    return Json::array(
+        {Capsule(P(0, 0), P(0.02, -0.05), 0.02, fill, 0.014), Circle(P(0.035, -0.058), 0.011, fill, 0.01)});
   };
   auto gills = [](const std::string& fill) {
     Json s = Json::array();
@@ -75,16 +74,20 @@ PetBuilder Axolotl() {
   };
   p.Part("gillsB", "gillsB", gills("#C9405F"));
   p.Part("legBB", "legBB", leg(far)).Part("legFB", "legFB", leg(far));
-  p.Part("tail", "tail", Json::array({Polygon(Points({{0.02, 0.05}, {-0.12, 0.05}, {-0.24, 0.015}, {-0.27, -0.01},
-                                                      {-0.12, -0.04}, {0.02, -0.05}}),
-                                              pink, kO),
-                                      Line(Points({{-0.02, 0.035}, {-0.2, 0.01}}), 0.01, belly)}));
-  p.Part("body", "body", Json::array({Capsule(P(-0.1, 0), P(0.06, 0), 0.065, pink, kO),
-                                      Capsule(P(-0.08, -0.03), P(0.05, -0.03), 0.03, belly, 0)}));
+  p.Part(
+      "tail", "tail",
+      Json::array(
+          {Polygon(Points({{0.02, 0.05}, {-0.12, 0.05}, {-0.24, 0.015}, {-0.27, -0.01}, {-0.12, -0.04}, {0.02, -0.05}}),
+                   pink, kO),
+           Line(Points({{-0.02, 0.035}, {-0.2, 0.01}}), 0.01, belly)}));
+  p.Part("body", "body",
+         Json::array({Capsule(P(-0.1, 0), P(0.06, 0), 0.065, pink, kO),
+                      Capsule(P(-0.08, -0.03), P(0.05, -0.03), 0.03, belly, 0)}));
   p.Part("legBF", "legBF", leg(pink)).Part("legFF", "legFF", leg(pink));
-  p.Part("head", "head", Json::array({Ellipse(0.03, 0, 0.1, 0.075, 0, pink, kO),
-                                      Line(Points({{0.07, -0.035}, {0.1, -0.047}, {0.125, -0.03}}), 0.011, kInk),
-                                      Circle(P(0.06, -0.03), 0.018, kBlush)}));
+  p.Part("head", "head",
+         Json::array({Ellipse(0.03, 0, 0.1, 0.075, 0, pink, kO),
+                      Line(Points({{0.07, -0.035}, {0.1, -0.047}, {0.125, -0.03}}), 0.011, kInk),
+                      Circle(P(0.06, -0.03), 0.018, kBlush)}));
   p.Part("gillsF", "gillsF", gills(gill));
   p.Part("eye", "eye", Eye(0.017));
 
@@ -122,22 +125,25 @@ PetBuilder Camel() {
     return s;
   };
   p.Part("legBB", "legBB", leg(far)).Part("legFB", "legFB", leg(far));
-  p.Part("tail", "tail", Json::array({Line(Points({{0, 0}, {-0.03, -0.1}}), 0.016, tan),
-                                      Ellipse(-0.035, -0.12, 0.02, 0.032, 10, hoof, 0.01)}));
+  p.Part("tail", "tail",
+         Json::array(
+             {Line(Points({{0, 0}, {-0.03, -0.1}}), 0.016, tan), Ellipse(-0.035, -0.12, 0.02, 0.032, 10, hoof, 0.01)}));
   p.Part("neck", "neck", Json::array({Capsule(P(0, 0), P(0.09, 0.22), 0.045, tan, kO)}));
-  p.Part("body", "body", Json::array({Circle(P(-0.08, 0.08), 0.08, tan, kO), Circle(P(0.06, 0.075), 0.075, tan, kO),
-                                      Ellipse(0, 0, 0.21, 0.11, 0, tan, kO),
-                                      Ellipse(0.0, -0.06, 0.15, 0.04, 0, light, 0)}));
+  p.Part("body", "body",
+         Json::array({Circle(P(-0.08, 0.08), 0.08, tan, kO), Circle(P(0.06, 0.075), 0.075, tan, kO),
+                      Ellipse(0, 0, 0.21, 0.11, 0, tan, kO), Ellipse(0.0, -0.06, 0.15, 0.04, 0, light, 0)}));
   p.Part("legBF", "legBF", leg(tan)).Part("legFF", "legFF", leg(tan));
-  p.Part("head", "head", Json::array({Ellipse(-0.04, 0.05, 0.016, 0.032, -20, tan, 0.014),
-                                      Capsule(P(-0.03, 0), P(0.1, -0.02), 0.05, tan, kO),
-                                      Ellipse(0.11, -0.035, 0.042, 0.035, 0, light, 0),
-                                      Line(Points({{0.135, -0.005}, {0.145, -0.02}}), 0.01, kInk),
-                                      Line(Points({{0.09, -0.055}, {0.12, -0.06}, {0.145, -0.05}}), 0.01, kInk),
-                                      Circle(P(0.04, -0.02), 0.016, kBlush)}));
-  p.Part("eye", "eye", Json::array({Circle(P(0, 0), 0.016, kInk), Circle(P(0.005, 0.006), 0.006, kWhite),
-                                    Line(Points({{-0.015, 0.018}, {-0.022, 0.03}}), 0.007, kInk),
-                                    Line(Points({{0.0, 0.02}, {0.0, 0.033}}), 0.007, kInk)}));
+  p.Part(
+      "head", "head",
+      Json::array({Ellipse(-0.04, 0.05, 0.016, 0.032, -20, tan, 0.014),
+                   Capsule(P(-0.03, 0), P(0.1, -0.02), 0.05, tan, kO), Ellipse(0.11, -0.035, 0.042, 0.035, 0, light, 0),
+                   Line(Points({{0.135, -0.005}, {0.145, -0.02}}), 0.01, kInk),
+                   Line(Points({{0.09, -0.055}, {0.12, -0.06}, {0.145, -0.05}}), 0.01, kInk),
+                   Circle(P(0.04, -0.02), 0.016, kBlush)}));
+  p.Part("eye", "eye",
+         Json::array({Circle(P(0, 0), 0.016, kInk), Circle(P(0.005, 0.006), 0.006, kWhite),
+                      Line(Points({{-0.015, 0.018}, {-0.022, 0.03}}), 0.007, kInk),
+                      Line(Points({{0.0, 0.02}, {0.0, 0.033}}), 0.007, kInk)}));
 
   p.Animation("Idle", 2.4f)
       .Wave("neck", Ch::Rotate, 4, 1)
@@ -183,22 +189,24 @@ PetBuilder Chicken() {
     return s;
   };
   p.Part("legB", "legB", leg("#D9771E"));
-  p.Part("tail", "tail", Json::array({Polygon(Points({{0.03, 0.0}, {-0.07, 0.13}, {-0.03, 0.1}, {-0.05, 0.17},
-                                                      {0.0, 0.11}, {0.05, 0.02}}),
-                                              white, kO)}));
-  p.Part("body", "body", Json::array({Ellipse(0, 0, 0.14, 0.12, -10, white, kO),
-                                      Ellipse(-0.01, -0.06, 0.09, 0.045, 0, shade, 0)}));
+  p.Part(
+      "tail", "tail",
+      Json::array({Polygon(Points({{0.03, 0.0}, {-0.07, 0.13}, {-0.03, 0.1}, {-0.05, 0.17}, {0.0, 0.11}, {0.05, 0.02}}),
+                           white, kO)}));
+  p.Part("body", "body",
+         Json::array({Ellipse(0, 0, 0.14, 0.12, -10, white, kO), Ellipse(-0.01, -0.06, 0.09, 0.045, 0, shade, 0)}));
   p.Part("legF", "legF", leg(orange));
-  p.Part("head", "head", Json::array({Circle(P(-0.02, 0.08), 0.03, red, 0.014), Circle(P(0.02, 0.09), 0.032, red, 0.014),
-                                      Circle(P(0.055, 0.075), 0.026, red, 0.014),
-                                      Ellipse(0.07, -0.06, 0.018, 0.03, 0, red, 0.012),
-                                      Circle(P(0, 0), 0.085, white, kO),
-                                      Polygon(Points({{0.075, 0.02}, {0.145, -0.005}, {0.075, -0.032}}), yellow, 0.014),
-                                      Circle(P(0.03, -0.03), 0.017, kBlush)}));
+  p.Part("head", "head",
+         Json::array({Circle(P(-0.02, 0.08), 0.03, red, 0.014), Circle(P(0.02, 0.09), 0.032, red, 0.014),
+                      Circle(P(0.055, 0.075), 0.026, red, 0.014), Ellipse(0.07, -0.06, 0.018, 0.03, 0, red, 0.012),
+                      Circle(P(0, 0), 0.085, white, kO),
+                      Polygon(Points({{0.075, 0.02}, {0.145, -0.005}, {0.075, -0.032}}), yellow, 0.014),
+                      Circle(P(0.03, -0.03), 0.017, kBlush)}));
   p.Part("eye", "eye", Eye(0.016));
-  p.Part("wing", "wing", Json::array({Ellipse(-0.06, -0.02, 0.08, 0.05, -15, "#F4F4F4", kO),
-                                      Line(Points({{-0.1, -0.01}, {-0.03, 0.0}}), 0.008, "#C8C8D0"),
-                                      Line(Points({{-0.1, -0.035}, {-0.04, -0.025}}), 0.008, "#C8C8D0")}));
+  p.Part("wing", "wing",
+         Json::array({Ellipse(-0.06, -0.02, 0.08, 0.05, -15, "#F4F4F4", kO),
+                      Line(Points({{-0.1, -0.01}, {-0.03, 0.0}}), 0.008, "#C8C8D0"),
+                      Line(Points({{-0.1, -0.035}, {-0.04, -0.025}}), 0.008, "#C8C8D0")}));
 
   p.Animation("Idle", 1.6f)
       .Rotate("head", {{0.0f, 0}, {0.3f, 0}, {0.48f, -38}, {0.58f, -38}, {0.78f, 0}, {1.6f, 0}})
@@ -240,15 +248,15 @@ PetBuilder Pig() {
   tail["outline"] = kInk;
   tail["outlineWidth"] = 0.01;
   p.Part("tail", "tail", Json::array({tail}));
-  p.Part("body", "body", Json::array({Ellipse(0, 0, 0.2, 0.14, 0, pink, kO),
-                                      Ellipse(0.02, -0.06, 0.13, 0.06, 0, "#FAC0CB", 0)}));
+  p.Part("body", "body",
+         Json::array({Ellipse(0, 0, 0.2, 0.14, 0, pink, kO), Ellipse(0.02, -0.06, 0.13, 0.06, 0, "#FAC0CB", 0)}));
   p.Part("legBF", "legBF", Leg(0.09, 0.034, pink, hoof)).Part("legFF", "legFF", Leg(0.09, 0.034, pink, hoof));
-  p.Part("head", "head", Json::array({Circle(P(0.03, 0), 0.12, pink, kO),
-                                      Ellipse(0.145, -0.02, 0.045, 0.055, 0, snout, 0.016),
-                                      Ellipse(0.155, 0.0, 0.008, 0.014, 0, "#8C4A5A"),
-                                      Ellipse(0.155, -0.04, 0.008, 0.014, 0, "#8C4A5A"),
-                                      Line(Points({{0.06, -0.075}, {0.09, -0.088}, {0.115, -0.078}}), 0.011, kInk),
-                                      Circle(P(0.06, -0.035), 0.025, kBlush)}));
+  p.Part(
+      "head", "head",
+      Json::array({Circle(P(0.03, 0), 0.12, pink, kO), Ellipse(0.145, -0.02, 0.045, 0.055, 0, snout, 0.016),
+                   Ellipse(0.155, 0.0, 0.008, 0.014, 0, "#8C4A5A"), Ellipse(0.155, -0.04, 0.008, 0.014, 0, "#8C4A5A"),
+                   Line(Points({{0.06, -0.075}, {0.09, -0.088}, {0.115, -0.078}}), 0.011, kInk),
+                   Circle(P(0.06, -0.035), 0.025, kBlush)}));
   p.Part("earF", "earF", ear(pink));
   p.Part("eye", "eye", Eye(0.02));
 
@@ -277,27 +285,29 @@ PetBuilder Fish() {
   p.Bone("body", "", 0, 0.45);
   p.Bone("tail", "body", -0.15, 0.0).Bone("fin", "body", 0.03, -0.03).Bone("eye", "body", 0.1, 0.025);
   p.Bone("bubble", "body", 0.21, 0.03);
-  p.Part("tail", "tail", Json::array({Polygon(Points({{0.03, 0.025}, {-0.11, 0.1}, {-0.08, 0.0}, {-0.11, -0.1},
-                                                      {0.03, -0.025}}),
-                                              fin, kO)}));
-  p.Part("body", "body", Json::array({
-      Polygon(Points({{-0.06, 0.07}, {0.0, 0.14}, {0.06, 0.07}}), fin, kO),
-      Ellipse(0, 0, 0.17, 0.085, 0, salmon, kO),
-      Ellipse(-0.01, 0.045, 0.13, 0.03, 0, back, 0),
-      Ellipse(0.01, -0.045, 0.12, 0.03, 0, belly, 0),
-      Circle(P(-0.07, 0.045), 0.009, "#8C3A2A"),
-      Circle(P(-0.03, 0.055), 0.009, "#8C3A2A"),
-      Circle(P(0.01, 0.05), 0.009, "#8C3A2A"),
-      Line(Points({{0.06, 0.05}, {0.075, 0.0}, {0.06, -0.05}}), 0.009, back),
-      Line(Points({{0.165, -0.015}, {0.14, -0.022}}), 0.01, kInk),
-      Circle(P(0.115, -0.03), 0.016, kBlush),
-  }));
+  p.Part("tail", "tail",
+         Json::array(
+             {Polygon(Points({{0.03, 0.025}, {-0.11, 0.1}, {-0.08, 0.0}, {-0.11, -0.1}, {0.03, -0.025}}), fin, kO)}));
+  p.Part("body", "body",
+         Json::array({
+             Polygon(Points({{-0.06, 0.07}, {0.0, 0.14}, {0.06, 0.07}}), fin, kO),
+             Ellipse(0, 0, 0.17, 0.085, 0, salmon, kO),
+             Ellipse(-0.01, 0.045, 0.13, 0.03, 0, back, 0),
+             Ellipse(0.01, -0.045, 0.12, 0.03, 0, belly, 0),
+             Circle(P(-0.07, 0.045), 0.009, "#8C3A2A"),
+             Circle(P(-0.03, 0.055), 0.009, "#8C3A2A"),
+             Circle(P(0.01, 0.05), 0.009, "#8C3A2A"),
+             Line(Points({{0.06, 0.05}, {0.075, 0.0}, {0.06, -0.05}}), 0.009, back),
+             Line(Points({{0.165, -0.015}, {0.14, -0.022}}), 0.01, kInk),
+             Circle(P(0.115, -0.03), 0.016, kBlush),
+         }));
   p.Part("fin", "fin", Json::array({Polygon(Points({{0.01, 0.005}, {-0.07, -0.045}, {-0.03, 0.015}}), fin, 0.014)}));
-  p.Part("eye", "eye", Json::array({Circle(P(0, 0), 0.024, kWhite, 0.01), Circle(P(0.006, 0), 0.013, kInk),
-                                    Circle(P(0.01, 0.005), 0.005, kWhite)}));
-  p.Part("bubble", "bubble", Json::array({Circle(P(0, 0), 0.022, "#BFE9FF80"),
-                                          Line(Points(Arc(0, 0, 0.022, 0, 360, 16)), 0.006, "#6FB8D8"),
-                                          Circle(P(0.007, 0.008), 0.006, kWhite)}));
+  p.Part("eye", "eye",
+         Json::array({Circle(P(0, 0), 0.024, kWhite, 0.01), Circle(P(0.006, 0), 0.013, kInk),
+                      Circle(P(0.01, 0.005), 0.005, kWhite)}));
+  p.Part("bubble", "bubble",
+         Json::array({Circle(P(0, 0), 0.022, "#BFE9FF80"), Line(Points(Arc(0, 0, 0.022, 0, 360, 16)), 0.006, "#6FB8D8"),
+                      Circle(P(0.007, 0.008), 0.006, kWhite)}));
 
   p.Animation("Idle", 2.0f)
       .Wave("body", Ch::MoveY, 0.025f, 1)
@@ -332,17 +342,19 @@ PetBuilder Bee() {
     antenna.push_back(Circle(P(dx + 0.05, 0.1), 0.017, dark));
   }
   p.Part("antenna", "antenna", antenna);
-  p.Part("body", "body", Json::array({
-      Polygon(Points({{-0.11, 0.018}, {-0.185, 0.0}, {-0.11, -0.018}}), dark, 0.012),
-      Ellipse(0, 0, 0.13, 0.1, 0, yellow, kO),
-      EllipseBand(0.13, 0.1, -0.075, -0.045, dark),
-      EllipseBand(0.13, 0.1, -0.015, 0.015, dark),
-      Circle(P(0.09, -0.025), 0.018, kBlush),
-      Line(Points({{0.07, -0.045}, {0.09, -0.055}, {0.112, -0.04}}), 0.011, kInk),
-  }));
+  p.Part("body", "body",
+         Json::array({
+             Polygon(Points({{-0.11, 0.018}, {-0.185, 0.0}, {-0.11, -0.018}}), dark, 0.012),
+             Ellipse(0, 0, 0.13, 0.1, 0, yellow, kO),
+             EllipseBand(0.13, 0.1, -0.075, -0.045, dark),
+             EllipseBand(0.13, 0.1, -0.015, 0.015, dark),
+             Circle(P(0.09, -0.025), 0.018, kBlush),
+             Line(Points({{0.07, -0.045}, {0.09, -0.055}, {0.112, -0.04}}), 0.011, kInk),
+         }));
   p.Part("eye", "eye", Eye(0.021));
-  p.Part("wingF", "wingF", Json::array({Ellipse(-0.04, 0.065, 0.052, 0.09, -18, wing, 0.012),
-                                        Line(Points({{-0.02, 0.02}, {-0.05, 0.1}}), 0.006, "#A8C8E0")}));
+  p.Part("wingF", "wingF",
+         Json::array({Ellipse(-0.04, 0.065, 0.052, 0.09, -18, wing, 0.012),
+                      Line(Points({{-0.02, 0.02}, {-0.05, 0.1}}), 0.006, "#A8C8E0")}));
 
   p.Animation("Idle", 2.0f)
       .Wave("body", Ch::MoveY, 0.03f, 1)
@@ -377,22 +389,26 @@ PetBuilder Fox() {
   };
   p.Part("earB", "earB", ear(far));
   p.Part("legBB", "legBB", Leg(0.11, 0.026, far, paw)).Part("legFB", "legFB", Leg(0.11, 0.026, far, paw));
-  p.Part("tail", "tail", Json::array({Polygon(Points({{0.02, 0.02}, {-0.08, 0.09}, {-0.2, 0.13}, {-0.3, 0.09},
-                                                      {-0.33, 0.03}, {-0.25, -0.02}, {-0.12, -0.03}, {0.0, -0.02}}),
-                                              orange, kO),
-                                      Polygon(Points({{-0.26, 0.105}, {-0.3, 0.09}, {-0.33, 0.03}, {-0.29, 0.005},
-                                                      {-0.26, 0.05}}),
-                                              cream)}));
-  p.Part("body", "body", Json::array({Ellipse(0, 0, 0.19, 0.09, 0, orange, kO),
-                                      Ellipse(0.08, -0.035, 0.09, 0.045, 0, cream, 0)}));
+  p.Part("tail", "tail",
+         Json::array(
+             {Polygon(Points({{0.02, 0.02},
+                              {-0.08, 0.09},
+                              {-0.2, 0.13},
+                              {-0.3, 0.09},
+                              {-0.33, 0.03},
+                              {-0.25, -0.02},
+                              {-0.12, -0.03},
+                              {0.0, -0.02}}),
+                      orange, kO),
+              Polygon(Points({{-0.26, 0.105}, {-0.3, 0.09}, {-0.33, 0.03}, {-0.29, 0.005}, {-0.26, 0.05}}), cream)}));
+  p.Part("body", "body",
+         Json::array({Ellipse(0, 0, 0.19, 0.09, 0, orange, kO), Ellipse(0.08, -0.035, 0.09, 0.045, 0, cream, 0)}));
   p.Part("legBF", "legBF", Leg(0.11, 0.026, orange, paw)).Part("legFF", "legFF", Leg(0.11, 0.026, orange, paw));
-  p.Part("head", "head", Json::array({Ellipse(0.02, 0, 0.085, 0.075, 0, orange, kO),
-                                      Polygon(Points({{0.04, 0.005}, {0.175, -0.035}, {0.16, -0.06}, {0.04, -0.06}}),
-                                              orange, kO),
-                                      Polygon(Points({{0.0, -0.03}, {0.17, -0.045}, {0.15, -0.06}, {0.02, -0.07}}),
-                                              cream),
-                                      Circle(P(0.17, -0.04), 0.016, kInk),
-                                      Circle(P(0.06, -0.015), 0.016, kBlush)}));
+  p.Part("head", "head",
+         Json::array({Ellipse(0.02, 0, 0.085, 0.075, 0, orange, kO),
+                      Polygon(Points({{0.04, 0.005}, {0.175, -0.035}, {0.16, -0.06}, {0.04, -0.06}}), orange, kO),
+                      Polygon(Points({{0.0, -0.03}, {0.17, -0.045}, {0.15, -0.06}, {0.02, -0.07}}), cream),
+                      Circle(P(0.17, -0.04), 0.016, kInk), Circle(P(0.06, -0.015), 0.016, kBlush)}));
   p.Part("earF", "earF", ear(orange));
   p.Part("eye", "eye", Json::array({Ellipse(0, 0, 0.013, 0.018, 0, kInk), Circle(P(0.004, 0.006), 0.005, kWhite)}));
 
@@ -425,26 +441,24 @@ PetBuilder Parrot() {
   p.Bone("wingB", "body", 0.0, 0.05).Bone("tail", "body", -0.05, -0.09).Bone("feet", "body", 0.0, -0.1);
   p.Bone("head", "body", 0.05, 0.11).Bone("eye", "head", 0.035, 0.015).Bone("wingF", "body", 0.01, 0.04);
   auto wingShape = [&](const std::string& fill) {
-    return Json::array({Polygon(Points({{0.02, 0.0}, {-0.06, 0.07}, {-0.2, 0.06}, {-0.26, 0.0}, {-0.18, -0.03},
-                                        {-0.06, -0.05}}),
-                                fill, kO),
-                        Polygon(Points({{-0.03, 0.03}, {-0.1, 0.05}, {-0.13, 0.0}, {-0.05, -0.025}}), yellow)});
+    return Json::array(
+        {Polygon(Points({{0.02, 0.0}, {-0.06, 0.07}, {-0.2, 0.06}, {-0.26, 0.0}, {-0.18, -0.03}, {-0.06, -0.05}}), fill,
+                 kO),
+         Polygon(Points({{-0.03, 0.03}, {-0.1, 0.05}, {-0.13, 0.0}, {-0.05, -0.025}}), yellow)});
   };
   p.Part("wingB", "wingB", wingShape(far));
-  p.Part("tail", "tail", Json::array({Polygon(Points({{0.03, 0.01}, {-0.06, -0.22}, {-0.01, -0.25}, {0.06, -0.02}}),
-                                              red, kO),
-                                      Polygon(Points({{-0.048, -0.19}, {-0.06, -0.22}, {-0.01, -0.25}, {0.002, -0.21}}),
-                                              blue)}));
+  p.Part("tail", "tail",
+         Json::array({Polygon(Points({{0.03, 0.01}, {-0.06, -0.22}, {-0.01, -0.25}, {0.06, -0.02}}), red, kO),
+                      Polygon(Points({{-0.048, -0.19}, {-0.06, -0.22}, {-0.01, -0.25}, {0.002, -0.21}}), blue)}));
   Json feet = Line(Points({{0, 0}, {0.02, -0.04}, {0.05, -0.045}}), 0.014, "#5A5A60");
   p.Part("feet", "feet", Json::array({feet}));
-  p.Part("body", "body", Json::array({Ellipse(0, 0, 0.085, 0.12, -25, red, kO),
-                                      Ellipse(0.02, -0.03, 0.05, 0.07, -25, "#F05A50", 0)}));
-  p.Part("head", "head", Json::array({Circle(P(0, 0), 0.07, red, kO),
-                                      Ellipse(0.03, 0.0, 0.036, 0.032, 0, kWhite, 0),
-                                      Polygon(Points({{0.055, 0.028}, {0.1, 0.022}, {0.125, -0.02}, {0.105, -0.055},
-                                                      {0.06, -0.01}}),
-                                              "#F2E6C9", 0.014),
-                                      Polygon(Points({{0.06, -0.015}, {0.095, -0.045}, {0.062, -0.05}}), "#3A3A3A")}));
+  p.Part("body", "body",
+         Json::array({Ellipse(0, 0, 0.085, 0.12, -25, red, kO), Ellipse(0.02, -0.03, 0.05, 0.07, -25, "#F05A50", 0)}));
+  p.Part("head", "head",
+         Json::array({Circle(P(0, 0), 0.07, red, kO), Ellipse(0.03, 0.0, 0.036, 0.032, 0, kWhite, 0),
+                      Polygon(Points({{0.055, 0.028}, {0.1, 0.022}, {0.125, -0.02}, {0.105, -0.055}, {0.06, -0.01}}),
+                              "#F2E6C9", 0.014),
+                      Polygon(Points({{0.06, -0.015}, {0.095, -0.045}, {0.062, -0.05}}), "#3A3A3A")}));
   p.Part("eye", "eye", Eye(0.013));
   p.Part("wingF", "wingF", wingShape(blue));
 
@@ -475,7 +489,8 @@ PetBuilder Squid() {
   for (int i = 0; i < 5; ++i) {
     std::string n = std::to_string(i + 1);
     // The arms fan out a little so they overlap less.
-    p.Bone("arm" + n, "mantle", xs[i], -0.05, 22.0 * xs[i] / 0.06).Bone("tip" + n, "arm" + n, 0, -0.1, 10.0 * xs[i] / 0.06);
+    p.Bone("arm" + n, "mantle", xs[i], -0.05, 22.0 * xs[i] / 0.06)
+        .Bone("tip" + n, "arm" + n, 0, -0.1, 10.0 * xs[i] / 0.06);
   }
   p.Bone("eyes", "mantle", 0.005, 0.03);
   for (int i = 0; i < 5; ++i) {
@@ -483,23 +498,34 @@ PetBuilder Squid() {
     const std::string& fill = (i % 2 == 0) ? far : lavender;
     double tip = (i == 1 || i == 3) ? 0.12 : 0.08;
     p.Part("arm" + n, "arm" + n, Json::array({Capsule(P(0, 0), P(0, -0.1), 0.022, fill, kO)}));
-    p.Part("tip" + n, "tip" + n, Json::array({Capsule(P(0, 0), P(0, -tip), 0.016, fill, kO),
-                                              Circle(P(0, -tip + 0.02), 0.006, "#E6D0FA")}));
+    p.Part("tip" + n, "tip" + n,
+           Json::array({Capsule(P(0, 0), P(0, -tip), 0.016, fill, kO), Circle(P(0, -tip + 0.02), 0.006, "#E6D0FA")}));
   }
-  p.Part("mantle", "mantle", Json::array({
-      Polygon(Points({{0.0, 0.27}, {0.05, 0.2}, {0.12, 0.14}, {0.065, 0.11}, {0.085, 0.0}, {0.07, -0.065},
-                      {-0.07, -0.065}, {-0.085, 0.0}, {-0.065, 0.11}, {-0.12, 0.14}, {-0.05, 0.2}}),
-              lavender, kO),
-      Circle(P(-0.03, 0.16), 0.014, spot),
-      Circle(P(0.02, 0.19), 0.01, spot),
-      Circle(P(0.04, 0.13), 0.012, spot),
-      Circle(P(-0.045, -0.025), 0.016, kBlush),
-      Circle(P(0.06, -0.025), 0.016, kBlush),
-      Line(Points({{-0.005, -0.035}, {0.01, -0.045}, {0.025, -0.035}}), 0.01, kInk),
-  }));
-  p.Part("eyes", "eyes", Json::array({Circle(P(-0.03, 0), 0.028, kWhite, 0.012), Circle(P(0.045, 0), 0.028, kWhite, 0.012),
-                                      Circle(P(-0.024, -0.002), 0.015, kInk), Circle(P(0.051, -0.002), 0.015, kInk),
-                                      Circle(P(-0.019, 0.004), 0.005, kWhite), Circle(P(0.056, 0.004), 0.005, kWhite)}));
+  p.Part("mantle", "mantle",
+         Json::array({
+             Polygon(Points({{0.0, 0.27},
+                             {0.05, 0.2},
+                             {0.12, 0.14},
+                             {0.065, 0.11},
+                             {0.085, 0.0},
+                             {0.07, -0.065},
+                             {-0.07, -0.065},
+                             {-0.085, 0.0},
+                             {-0.065, 0.11},
+                             {-0.12, 0.14},
+                             {-0.05, 0.2}}),
+                     lavender, kO),
+             Circle(P(-0.03, 0.16), 0.014, spot),
+             Circle(P(0.02, 0.19), 0.01, spot),
+             Circle(P(0.04, 0.13), 0.012, spot),
+             Circle(P(-0.045, -0.025), 0.016, kBlush),
+             Circle(P(0.06, -0.025), 0.016, kBlush),
+             Line(Points({{-0.005, -0.035}, {0.01, -0.045}, {0.025, -0.035}}), 0.01, kInk),
+         }));
+  p.Part("eyes", "eyes",
+         Json::array({Circle(P(-0.03, 0), 0.028, kWhite, 0.012), Circle(P(0.045, 0), 0.028, kWhite, 0.012),
+                      Circle(P(-0.024, -0.002), 0.015, kInk), Circle(P(0.051, -0.002), 0.015, kInk),
+                      Circle(P(-0.019, 0.004), 0.005, kWhite), Circle(P(0.056, 0.004), 0.005, kWhite)}));
 
   Motion& idle = p.Animation("Idle", 2.0f);
   idle.Wave("mantle", Ch::MoveY, 0.03f, 1).Wave("mantle", Ch::ScaleY, 0.02f, 2, 0.0f, 1.0f).Blink("eyes", 1.5f);
@@ -540,9 +566,10 @@ PetBuilder Tiger() {
   tail["outlineWidth"] = 0.016;
   p.Part("earB", "earB", ear(far));
   p.Part("legBB", "legBB", leg(far)).Part("legFB", "legFB", leg(far));
-  p.Part("tail", "tail", Json::array({tail, Line(Points({{-0.06, -0.017}, {-0.07, 0.017}}), 0.012, stripe),
-                                      Line(Points({{-0.11, 0.02}, {-0.135, 0.045}}), 0.012, stripe),
-                                      Circle(P(-0.15, 0.13), 0.02, stripe)}));
+  p.Part("tail", "tail",
+         Json::array({tail, Line(Points({{-0.06, -0.017}, {-0.07, 0.017}}), 0.012, stripe),
+                      Line(Points({{-0.11, 0.02}, {-0.135, 0.045}}), 0.012, stripe),
+                      Circle(P(-0.15, 0.13), 0.02, stripe)}));
   Json body = Json::array({Ellipse(0, 0, 0.2, 0.1, 0, orange, kO), Ellipse(0.02, -0.055, 0.13, 0.04, 0, cream, 0)});
   for (double x : {-0.12, -0.05, 0.02, 0.09}) {
     double top = 0.1 * std::sqrt(1.0 - (x / 0.2) * (x / 0.2)) - 0.006;
@@ -550,19 +577,20 @@ PetBuilder Tiger() {
   }
   p.Part("body", "body", body);
   p.Part("legBF", "legBF", leg(orange)).Part("legFF", "legFF", leg(orange));
-  p.Part("head", "head", Json::array({
-      Circle(P(0.02, 0), 0.095, orange, kO),
-      Ellipse(0.08, -0.035, 0.055, 0.04, 0, cream, 0),
-      Polygon(Points({{0.118, -0.008}, {0.142, -0.008}, {0.13, -0.025}}), "#E86C7A"),
-      Line(Points({{0.13, -0.025}, {0.13, -0.045}, {0.11, -0.055}}), 0.008, kInk),
-      Line(Points({{0.13, -0.045}, {0.148, -0.055}}), 0.008, kInk),
-      Line(Points({{-0.02, 0.085}, {-0.005, 0.055}}), 0.014, stripe),
-      Line(Points({{0.025, 0.092}, {0.025, 0.062}}), 0.014, stripe),
-      Line(Points({{0.068, 0.082}, {0.055, 0.055}}), 0.014, stripe),
-      Line(Points({{-0.075, 0.0}, {-0.03, -0.01}}), 0.012, stripe),
-      Line(Points({{-0.07, -0.035}, {-0.035, -0.035}}), 0.012, stripe),
-      Circle(P(0.04, -0.03), 0.018, kBlush),
-  }));
+  p.Part("head", "head",
+         Json::array({
+             Circle(P(0.02, 0), 0.095, orange, kO),
+             Ellipse(0.08, -0.035, 0.055, 0.04, 0, cream, 0),
+             Polygon(Points({{0.118, -0.008}, {0.142, -0.008}, {0.13, -0.025}}), "#E86C7A"),
+             Line(Points({{0.13, -0.025}, {0.13, -0.045}, {0.11, -0.055}}), 0.008, kInk),
+             Line(Points({{0.13, -0.045}, {0.148, -0.055}}), 0.008, kInk),
+             Line(Points({{-0.02, 0.085}, {-0.005, 0.055}}), 0.014, stripe),
+             Line(Points({{0.025, 0.092}, {0.025, 0.062}}), 0.014, stripe),
+             Line(Points({{0.068, 0.082}, {0.055, 0.055}}), 0.014, stripe),
+             Line(Points({{-0.075, 0.0}, {-0.03, -0.01}}), 0.012, stripe),
+             Line(Points({{-0.07, -0.035}, {-0.035, -0.035}}), 0.012, stripe),
+             Circle(P(0.04, -0.03), 0.018, kBlush),
+         }));
   p.Part("earF", "earF", ear(orange));
   p.Part("eye", "eye", Eye(0.017));
 
@@ -592,7 +620,8 @@ void PetSkeleton::Write(Json& file) {
   Json attachments = Json::object();
   Json skins = Json::object();
   Json animations = Json::object();
-  for (const PetBuilder& pet : {Axolotl(), Camel(), Chicken(), Pig(), Fish(), Bee(), Fox(), Parrot(), Squid(), Tiger()}) {
+  for (const PetBuilder& pet :
+       {Axolotl(), Camel(), Chicken(), Pig(), Fish(), Bee(), Fox(), Parrot(), Squid(), Tiger()}) {
     pet.WriteTo(bones, slots, attachments, skins, animations);
   }
   file["bones"] = bones;

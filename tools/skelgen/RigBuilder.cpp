@@ -4,8 +4,7 @@
 
 RigBuilder::RigBuilder(std::string name) : _name(std::move(name)) { _bones.push_back({{"name", "root"}}); }
 
-RigBuilder& RigBuilder::Bone(const std::string& name, const std::string& parent, double x, double y,
-                             double rotation) {
+RigBuilder& RigBuilder::Bone(const std::string& name, const std::string& parent, double x, double y, double rotation) {
   nlohmann::ordered_json b = {{"name", name}, {"parent", parent.empty() ? "root" : parent}};
   if (x != 0) b["x"] = x;
   if (y != 0) b["y"] = y;

@@ -33,8 +33,8 @@ Json Line(Json points, double width, const std::string& color);
 // a1 > a0), `n` segments.
 std::vector<std::pair<double, double>> Arc(double cx, double cy, double r, double a0, double a1, int n);
 // A polygon outline of an ellipse turned by `rotation` degrees.
-Json Ellipse(double cx, double cy, double rx, double ry, double rotation, const std::string& fill,
-             double outline = 0, int n = 20);
+Json Ellipse(double cx, double cy, double rx, double ry, double rotation, const std::string& fill, double outline = 0,
+             int n = 20);
 
 // An attachment: shapes placed by an offset on the slot's bone.
 Json Attachment(Json shapes, double x = 0, double y = 0, double rotation = 0);

@@ -38,8 +38,8 @@ struct Options {
   float ppu = 110.0f;
   std::string skin;
   bool flip = false;
-  std::vector<std::string> skins;  // a skin sheet when not empty
-  std::vector<std::string> anims;  // one per skin, or empty: the sheet's animation
+  std::vector<std::string> skins;   // a skin sheet when not empty
+  std::vector<std::string> anims;   // one per skin, or empty: the sheet's animation
   std::vector<std::string> labels;  // one per skin, or empty: the skin's name
   float time = 0.0f;
   bool fit = false;
@@ -215,9 +215,10 @@ std::string FileSafe(std::string s) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr,
-                 "usage: skelview <skeleton.json> --list | <animation> <out.png> | --all <out-dir> "
-                 "[--frames N] [--cols C] [--ppu P] [--skin NAME] [--flip] [--skins A,B,...] [--anims A,B,...] [--labels A,B,...] [--time T] [--fit] [--tint R,G,B]\n");
+    std::fprintf(
+        stderr,
+        "usage: skelview <skeleton.json> --list | <animation> <out.png> | --all <out-dir> "
+        "[--frames N] [--cols C] [--ppu P] [--skin NAME] [--flip] [--skins A,B,...] [--anims A,B,...] [--labels A,B,...] [--time T] [--fit] [--tint R,G,B]\n");
     return 2;
   }
   std::string error;
@@ -264,7 +265,9 @@ int main(int argc, char** argv) {
       o.fit = true;
     } else if (a == "--tint") {
       const std::vector<std::string> c = SplitList(next());
-      if (c.size() == 3) o.tint = Color(static_cast<float>(std::atof(c[0].c_str())), static_cast<float>(std::atof(c[1].c_str())), static_cast<float>(std::atof(c[2].c_str())), 1.0f);
+      if (c.size() == 3)
+        o.tint = Color(static_cast<float>(std::atof(c[0].c_str())), static_cast<float>(std::atof(c[1].c_str())),
+                       static_cast<float>(std::atof(c[2].c_str())), 1.0f);
     } else if (a == "--time") {
       o.time = static_cast<float>(std::max(0.0, std::atof(next())));
     } else {

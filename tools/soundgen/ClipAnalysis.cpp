@@ -66,7 +66,8 @@ std::string ClipAnalysis::Report(const AudioBuffer& clip, double windowSeconds) 
   std::nth_element(steps.begin(), steps.begin() + static_cast<long>(steps.size() * 99 / 100), steps.end());
   const float p99 = steps.empty() ? 0.0f : steps[steps.size() * 99 / 100];
   float seam = 0.0f;
-  for (int c = 0; c < clip.channels(); ++c) seam = std::max(seam, std::fabs(clip.At(0, c) - clip.At(clip.frames() - 1, c)));
+  for (int c = 0; c < clip.channels(); ++c)
+    seam = std::max(seam, std::fabs(clip.At(0, c) - clip.At(clip.frames() - 1, c)));
   std::snprintf(line, sizeof line, "first %.4f last %.4f seam jump %.4f (99th percentile step %.4f)\n", x.front(),
                 x.back(), seam, p99);
   out += line;

@@ -46,9 +46,8 @@ void SampleVector(const std::vector<Vector2Key>& keys, float t, float& x, float&
 }
 }  // namespace
 
-Animation::Animation(std::string name, float duration, std::vector<BoneTimeline> bones,
-                     std::vector<SlotTimeline> slots, std::vector<AnimationEvent> events, int boneCount,
-                     int slotCount)
+Animation::Animation(std::string name, float duration, std::vector<BoneTimeline> bones, std::vector<SlotTimeline> slots,
+                     std::vector<AnimationEvent> events, int boneCount, int slotCount)
     : _name(std::move(name)),
       _duration(duration),
       _bones(std::move(bones)),
@@ -112,8 +111,7 @@ int Animation::SampleAttachment(const std::vector<AttachmentKey>& keys, float ti
   return keys[static_cast<size_t>(std::max(i, 0))].name;
 }
 
-void Animation::CollectEvents(float from, float to, bool inclusiveEnd,
-                              std::vector<const AnimationEvent*>& out) const {
+void Animation::CollectEvents(float from, float to, bool inclusiveEnd, std::vector<const AnimationEvent*>& out) const {
   for (const AnimationEvent& e : _events) {
     if (e.time < from) continue;
     if (e.time > to || (e.time == to && !inclusiveEnd)) break;

@@ -28,7 +28,7 @@ const Animation* AnimationState::FindAnimation(std::string_view name) const {
   if (!a) {
     std::string n(name);
     Log::Once(std::string("anim:animation:") + _data->source() + ":" + n, LogLevel::Warning,
-                      _data->source() + ": no animation named \"" + n + "\"");
+              _data->source() + ": no animation named \"" + n + "\"");
   }
   return a;
 }
@@ -36,8 +36,7 @@ const Animation* AnimationState::FindAnimation(std::string_view name) const {
 AnimationState::Track* AnimationState::TrackAt(int track) {
   if (track < 0 || track >= kMaxTracks) {
     Log::Once(std::string("anim:track:") + std::to_string(track), LogLevel::Warning,
-                      "animation track " + std::to_string(track) + " is out of range 0.." +
-                          std::to_string(kMaxTracks - 1));
+              "animation track " + std::to_string(track) + " is out of range 0.." + std::to_string(kMaxTracks - 1));
     return nullptr;
   }
   if (static_cast<size_t>(track) >= _tracks.size()) {
@@ -315,8 +314,7 @@ void AnimationState::Advance(const std::shared_ptr<TrackEntry>& entry, float del
   QueueEvents(entry, 0.0f, to, false);
 }
 
-void AnimationState::QueueEvents(const std::shared_ptr<TrackEntry>& entry, float from, float to,
-                                 bool inclusiveEnd) {
+void AnimationState::QueueEvents(const std::shared_ptr<TrackEntry>& entry, float from, float to, bool inclusiveEnd) {
   if (!entry->_animation) return;
   _eventScratch.clear();
   entry->_animation->CollectEvents(from, to, inclusiveEnd, _eventScratch);
@@ -339,9 +337,7 @@ void AnimationState::Drain() {
   }
   _notices.clear();
   _draining = false;
-  std::erase_if(_listeners, [](const ListenerSlot& s) {
-    return s.removed || (s.hasOwner && s.owner.expired());
-  });
+  std::erase_if(_listeners, [](const ListenerSlot& s) { return s.removed || (s.hasOwner && s.owner.expired()); });
 }
 
 void AnimationState::Deliver(const Notice& n) {
@@ -388,7 +384,7 @@ void AnimationState::Deliver(const Notice& n) {
 void AnimationState::Apply(Skeleton& skeleton) {
   if (&skeleton.data() != _data.get()) {
     Log::Once(std::string("anim:apply:") + _data->source(), LogLevel::Warning,
-                      _data->source() + ": an animation state was applied to a skeleton of other data");
+              _data->source() + ": an animation state was applied to a skeleton of other data");
     return;
   }
   for (Track& t : _tracks) {

@@ -101,9 +101,9 @@ class AnimationState {
     std::deque<std::shared_ptr<TrackEntry>> queue;
     bool mixing = false;
     bool snapshotPending = false;
-    std::vector<BonePose> bonePoses;    // the pose shown when the change happened
+    std::vector<BonePose> bonePoses;  // the pose shown when the change happened
     std::vector<Color> slotColors;
-    std::vector<char> bonesFromOld;     // bones and slots the replaced entries animated
+    std::vector<char> bonesFromOld;  // bones and slots the replaced entries animated
     std::vector<char> slotsFromOld;
   };
   struct ListenerSlot {

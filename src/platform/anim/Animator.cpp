@@ -129,7 +129,8 @@ int Animator::Param(std::string_view name, int wantedType, const char* what) con
   const bool wantNumber = wantedType == static_cast<int>(AnimatorParamType::Int) ||
                           wantedType == static_cast<int>(AnimatorParamType::Float);
   if (wantedType != kAnyType && static_cast<int>(type) != wantedType && !(number && wantNumber)) {
-    WarnOnce("type:" + std::string(name), std::string(what) + ": parameter '" + std::string(name) + "' is of another type");
+    WarnOnce("type:" + std::string(name),
+             std::string(what) + ": parameter '" + std::string(name) + "' is of another type");
     return -1;
   }
   return i;
@@ -225,8 +226,9 @@ void Animator::Bind() {
       }
       b.component.Reset(c);
       if (!b.component) {
-        WarnOnce("prop:" + curve.path + ":" + curve.propertyName,
-                 "clip '" + clip->name + "': '" + obj->path() + "' has nothing to animate as '" + curve.propertyName + "'");
+        WarnOnce(
+            "prop:" + curve.path + ":" + curve.propertyName,
+            "clip '" + clip->name + "': '" + obj->path() + "' has nothing to animate as '" + curve.propertyName + "'");
         _bindings.push_back(b);
         continue;
       }
@@ -296,12 +298,8 @@ void Animator::Write(const AnimatorCurve& curve, const Binding& b, const Animato
   };
   Transform& t = obj->transform();
   switch (curve.property) {
-    case AnimatorProperty::Position:
-      t.SetLocalPosition(vec(t.localPosition(), false));
-      break;
-    case AnimatorProperty::Scale:
-      t.SetLocalScale(vec(t.localScale(), true));
-      break;
+    case AnimatorProperty::Position: t.SetLocalPosition(vec(t.localPosition(), false)); break;
+    case AnimatorProperty::Scale: t.SetLocalScale(vec(t.localScale(), true)); break;
     case AnimatorProperty::Rotation: {
       Vector3 e = t.localEulerAngles();
       if (curve.element < 0 && value.count == 1) {

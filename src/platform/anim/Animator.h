@@ -107,13 +107,13 @@ class Animator final : public Component {
   std::shared_ptr<const AnimatorController> _controller;
   std::vector<float> _values;  // parameter values (triggers and bools as 0/1)
   int _state = -1;
-  float _time = 0.0f;       // clip seconds since the state began (not wrapped)
-  float _eventFrom = -1.0f; // events after this time fire on the first tick of a state
-  bool _entered = false;    // the state was just entered and not yet ticked
+  float _time = 0.0f;        // clip seconds since the state began (not wrapped)
+  float _eventFrom = -1.0f;  // events after this time fire on the first tick of a state
+  bool _entered = false;     // the state was just entered and not yet ticked
   std::string _pendingPlay;
   float _pendingTime = 0.0f;
   bool _hasPendingPlay = false;
-  std::vector<Binding> _bindings;  // one per curve of the current state's clip
+  std::vector<Binding> _bindings;    // one per curve of the current state's clip
   std::vector<AnimatorValue> _from;  // blend start values, per curve
   std::vector<bool> _hasFrom;
   float _blendTime = 0.0f;

@@ -19,7 +19,8 @@ bool ParseKeyEase(const std::string& name, AnimatorKey& key) {
   static const struct {
     const char* alias;
     Ease ease;
-  } kAliases[] = {{"in", Ease::InQuad}, {"out", Ease::OutQuad}, {"inOut", Ease::InOutQuad}, {"smooth", Ease::InOutSine}};
+  } kAliases[] = {
+      {"in", Ease::InQuad}, {"out", Ease::OutQuad}, {"inOut", Ease::InOutQuad}, {"smooth", Ease::InOutSine}};
   for (const auto& a : kAliases) {
     if (name == a.alias) {
       key.ease = a.ease;

@@ -35,9 +35,9 @@ struct AnimatorCurve {
   std::string path;
   std::string propertyName;  // as written, for messages
   AnimatorProperty property = AnimatorProperty::Position;
-  std::string component;     // Field/Enabled: the component's type name, "" for the first that fits
-  std::string field;         // Field: the declared field name ("alpha": a float "alpha" or the colour's alpha)
-  int element = -1;          // one element (x, y, z / r, g, b, a) or -1 for the whole value
+  std::string component;  // Field/Enabled: the component's type name, "" for the first that fits
+  std::string field;      // Field: the declared field name ("alpha": a float "alpha" or the colour's alpha)
+  int element = -1;       // one element (x, y, z / r, g, b, a) or -1 for the whole value
   std::vector<AnimatorKey> keys;
   bool discrete() const { return property == AnimatorProperty::Active || property == AnimatorProperty::Enabled; }
   AnimatorValue Evaluate(float time) const;

@@ -16,7 +16,8 @@ std::string Trim(const std::string& s) {
   return s.substr(a, b - a + 1);
 }
 
-bool ParseCondition(const std::string& textIn, const AnimatorController& c, AnimatorCondition& out, std::string& error) {
+bool ParseCondition(const std::string& textIn, const AnimatorController& c, AnimatorCondition& out,
+                    std::string& error) {
   const std::string text = Trim(textIn);
   static const struct {
     const char* op;

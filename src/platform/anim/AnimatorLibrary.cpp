@@ -28,8 +28,7 @@ std::shared_ptr<const AnimatorController> AnimatorLibrary::Get(const std::string
   auto& cache = Cache();
   auto it = cache.find(name);
   if (it != cache.end()) return it->second;
-  const std::string path =
-      FileSystem::Join(FileSystem::Join(SceneManager::assetsDir(), "animators"), name + ".json");
+  const std::string path = FileSystem::Join(FileSystem::Join(SceneManager::assetsDir(), "animators"), name + ".json");
   std::string text;
   std::string error;
   if (!FileSystem::ReadText(path, text, error)) {

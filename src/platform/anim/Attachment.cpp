@@ -6,8 +6,8 @@
 #include "render/Painter.h"
 
 namespace {
-constexpr int kArcSegments = 10;     // per half circle of a capsule end
-constexpr int kCornerSegments = 5;   // per quarter circle of a rounded corner
+constexpr int kArcSegments = 10;    // per half circle of a capsule end
+constexpr int kCornerSegments = 5;  // per quarter circle of a rounded corner
 constexpr int kEllipseSegments = 28;
 
 bool Visible(Color c) { return c.a > 0.0f; }
@@ -21,8 +21,7 @@ bool IsConformal(const Affine2& m) {
   return std::fabs(lx - ly) <= tol && std::fabs(dot) <= tol * std::max(lx, ly);
 }
 
-void Circle(Painter& painter, const Affine2& m, Vector2 center, float radius, Color color,
-            std::vector<Vector2>& pts) {
+void Circle(Painter& painter, const Affine2& m, Vector2 center, float radius, Color color, std::vector<Vector2>& pts) {
   if (radius <= 0.0f) return;
   if (IsConformal(m)) {
     painter.FillCircle(m.Apply(center), radius * m.XAxis().magnitude(), color);
@@ -96,9 +95,7 @@ void DrawOutline(Painter& painter, const Affine2& m, const Shape& s, Color color
   float w = s.outlineWidth;
   float k = m.ScaleFactor();
   switch (s.kind) {
-    case ShapeKind::Circle:
-      Circle(painter, m, s.points[0], s.radius + w, color, pts);
-      break;
+    case ShapeKind::Circle: Circle(painter, m, s.points[0], s.radius + w, color, pts); break;
     case ShapeKind::Capsule:
       Capsule(painter, m.Apply(s.points[0]), m.Apply(s.points[1]), (s.radius + w) * k, color, pts);
       break;
@@ -119,15 +116,11 @@ void DrawOutline(Painter& painter, const Affine2& m, const Shape& s, Color color
 void DrawFill(Painter& painter, const Affine2& m, const Shape& s, Color color, std::vector<Vector2>& pts) {
   float k = m.ScaleFactor();
   switch (s.kind) {
-    case ShapeKind::Circle:
-      Circle(painter, m, s.points[0], s.radius, color, pts);
-      break;
+    case ShapeKind::Circle: Circle(painter, m, s.points[0], s.radius, color, pts); break;
     case ShapeKind::Capsule:
       Capsule(painter, m.Apply(s.points[0]), m.Apply(s.points[1]), s.radius * k, color, pts);
       break;
-    case ShapeKind::Rect:
-      RoundedRect(painter, m, s.points[0], s.size, s.radius, color, pts);
-      break;
+    case ShapeKind::Rect: RoundedRect(painter, m, s.points[0], s.size, s.radius, color, pts); break;
     case ShapeKind::Polygon:
       TransformPoints(m, s.points, pts);
       painter.FillPolygon(pts, color);

@@ -13,10 +13,8 @@ float BezierAxis(float t, float p1, float p2) {
 float Curve::Apply(float t) const {
   t = std::clamp(t, 0.0f, 1.0f);
   switch (type) {
-    case CurveType::Linear:
-      return t;
-    case CurveType::Stepped:
-      return t >= 1.0f ? 1.0f : 0.0f;
+    case CurveType::Linear: return t;
+    case CurveType::Stepped: return t >= 1.0f ? 1.0f : 0.0f;
     case CurveType::Bezier: {
       // The control x values are kept in [0, 1] by the loader, so x(s) is monotonic and
       // bisection finds s with x(s) = t.

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr float kPi = 3.14159265358979323846f;
-constexpr float kBack = 1.70158f;             // the classic Back overshoot (about 10%)
+constexpr float kBack = 1.70158f;  // the classic Back overshoot (about 10%)
 constexpr float kBackInOut = kBack * 1.525f;
 
 float OutBounce(float t) {
@@ -34,8 +34,8 @@ float OutElastic(float t) {
 }
 
 constexpr std::array<std::string_view, static_cast<size_t>(Ease::Count)> kNames = {
-    "Linear", "InQuad", "OutQuad", "InOutQuad", "InCubic", "OutCubic", "InOutCubic", "InBack", "OutBack",
-    "InOutBack", "InBounce", "OutBounce", "InOutBounce", "InSine", "OutSine", "InOutSine", "InElastic", "OutElastic",
+    "Linear",    "InQuad",   "OutQuad",   "InOutQuad",   "InCubic", "OutCubic", "InOutCubic", "InBack",    "OutBack",
+    "InOutBack", "InBounce", "OutBounce", "InOutBounce", "InSine",  "OutSine",  "InOutSine",  "InElastic", "OutElastic",
 };
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {

@@ -7,12 +7,23 @@
 // ends exactly on its end value.
 enum class Ease {
   Linear,
-  InQuad, OutQuad, InOutQuad,
-  InCubic, OutCubic, InOutCubic,
-  InBack, OutBack, InOutBack,
-  InBounce, OutBounce, InOutBounce,
-  InSine, OutSine, InOutSine,
-  InElastic, OutElastic,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InBack,
+  OutBack,
+  InOutBack,
+  InBounce,
+  OutBounce,
+  InOutBounce,
+  InSine,
+  OutSine,
+  InOutSine,
+  InElastic,
+  OutElastic,
   Count
 };
 

@@ -63,7 +63,7 @@ class SkeletonData {
   std::vector<std::unique_ptr<AnimationEventData>> _events;
   const Skin* _defaultSkin = nullptr;
 
-  std::vector<std::string> _names;  // attachment name id -> name
+  std::vector<std::string> _names;                   // attachment name id -> name
   std::vector<const Attachment*> _attachmentByName;  // name id -> attachment or null
   std::map<std::string, int, std::less<>> _nameIds;
   std::map<std::string, int, std::less<>> _boneIndex;

@@ -60,14 +60,18 @@ class SkeletonJsonReader {
 
   bool Fail(const std::string& what) {
     if (_error.empty()) {
-      _error = _source + ": " + (_path.empty() ? std::string("(top)") : _path.substr(_path[0] == '.' ? 1 : 0)) +
-               ": " + what;
+      _error = _source + ": " + (_path.empty() ? std::string("(top)") : _path.substr(_path[0] == '.' ? 1 : 0)) + ": " +
+               what;
     }
     return false;
   }
 
-  bool Object(const Json& j, const char* what) { return j.is_object() ? true : Fail(std::string(what) + " must be an object"); }
-  bool Array(const Json& j, const char* what) { return j.is_array() ? true : Fail(std::string(what) + " must be an array"); }
+  bool Object(const Json& j, const char* what) {
+    return j.is_object() ? true : Fail(std::string(what) + " must be an object");
+  }
+  bool Array(const Json& j, const char* what) {
+    return j.is_array() ? true : Fail(std::string(what) + " must be an array");
+  }
 
   bool Number(const Json& obj, const char* key, float& out, bool required, float def);
   bool String(const Json& obj, const char* key, std::string& out, bool required);
@@ -194,7 +198,8 @@ bool SkeletonJsonReader::CurveValue(const Json& obj, Curve& out) {
     } else if (name == "easeInOut") {
       out = Curve::EaseInOut();
     } else {
-      return Fail("unknown curve \"" + name + "\" (linear, stepped, easeIn, easeOut, easeInOut or [cx1, cy1, cx2, cy2])");
+      return Fail("unknown curve \"" + name +
+                  "\" (linear, stepped, easeIn, easeOut, easeInOut or [cx1, cy1, cx2, cy2])");
     }
     return true;
   }
@@ -492,7 +497,8 @@ bool SkeletonJsonReader::ReadEvents(const Json& root) {
 }
 
 template <class K, class Fn>
-bool SkeletonJsonReader::ReadKeys(const Json& obj, const char* key, std::vector<K>& out, float& lastTime, Fn&& readValue) {
+bool SkeletonJsonReader::ReadKeys(const Json& obj, const char* key, std::vector<K>& out, float& lastTime,
+                                  Fn&& readValue) {
   auto it = obj.find(key);
   if (it == obj.end()) return true;
   Scope s(*this, Key(key));
@@ -635,8 +641,7 @@ bool SkeletonJsonReader::ReadAnimation(const std::string& name, const Json& j) {
     }
   }
   auto anim = std::make_unique<Animation>(name, duration, std::move(bones), std::move(slots), std::move(events),
-                                          static_cast<int>(_data._bones.size()),
-                                          static_cast<int>(_data._slots.size()));
+                                          static_cast<int>(_data._bones.size()), static_cast<int>(_data._slots.size()));
   _data._animationIndex.emplace(name, anim.get());
   _data._animations.push_back(std::move(anim));
   return true;

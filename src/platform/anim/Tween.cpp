@@ -55,8 +55,7 @@ std::shared_ptr<TweenCore> ValueTween(std::function<T()> get, std::function<void
 
 template <class T>
 std::shared_ptr<TweenCore> ValueTween(std::function<T()> get, std::function<void(T)> set, T end, float duration) {
-  return ValueTween<T>(std::move(get), std::move(set), end, duration,
-                       [](T a, T b, float k) { return Lerp(a, b, k); });
+  return ValueTween<T>(std::move(get), std::move(set), end, duration, [](T a, T b, float k) { return Lerp(a, b, k); });
 }
 
 // Links a Transform tween to its object and makes the Transform its target.
@@ -147,16 +146,16 @@ Tween Tween::Scale(Transform& t, float to, float duration) { return Scale(t, Vec
 
 Tween Tween::Rotate(Transform& t, Vector3 toEuler, float duration) {
   Transform* tr = &t;
-  return Make(OnTransform(t, ValueTween<Vector3>([tr] { return tr->eulerAngles(); },
-                                                 [tr](Vector3 e) { tr->SetEulerAngles(e); }, toEuler, duration,
-                                                 ShortestLerp)));
+  return Make(
+      OnTransform(t, ValueTween<Vector3>([tr] { return tr->eulerAngles(); }, [tr](Vector3 e) { tr->SetEulerAngles(e); },
+                                         toEuler, duration, ShortestLerp)));
 }
 
 Tween Tween::LocalRotate(Transform& t, Vector3 toEuler, float duration) {
   Transform* tr = &t;
-  return Make(OnTransform(t, ValueTween<Vector3>([tr] { return tr->localEulerAngles(); },
-                                                 [tr](Vector3 e) { tr->SetLocalEulerAngles(e); }, toEuler, duration,
-                                                 ShortestLerp)));
+  return Make(OnTransform(
+      t, ValueTween<Vector3>([tr] { return tr->localEulerAngles(); }, [tr](Vector3 e) { tr->SetLocalEulerAngles(e); },
+                             toEuler, duration, ShortestLerp)));
 }
 
 Tween Tween::PunchScale(Transform& t, Vector3 punch, float duration, int vibrato, float elasticity) {

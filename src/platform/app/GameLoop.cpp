@@ -172,8 +172,9 @@ int GameLoop::Run(const Options& o, const Hooks& hooks) {
     // Without a display SDL may still "open" a window on an offscreen driver and run unseen.
     if (!o.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
       PlayerPrefs::SetStore(nullptr);
-      return Fail("no display to open a window on (DISPLAY is not set); run with --headless, or start a display "
-                  "(e.g. Xvfb :1 &) and set DISPLAY=:1");
+      return Fail(
+          "no display to open a window on (DISPLAY is not set); run with --headless, or start a display "
+          "(e.g. Xvfb :1 &) and set DISPLAY=:1");
     }
 #endif
     if (!o.headless) {
@@ -220,7 +221,8 @@ int GameLoop::Run(const Options& o, const Hooks& hooks) {
       auto takeShot = [&] {
         if (shot || o.screenshot.empty() || !render->renderer()) return;
         shot = true;
-        if (!render->renderer()->SaveScreenshot(o.screenshot)) status = Fail("cannot write the screenshot '" + o.screenshot + "'");
+        if (!render->renderer()->SaveScreenshot(o.screenshot))
+          status = Fail("cannot write the screenshot '" + o.screenshot + "'");
       };
       while ((frames < 0 || frame < frames) && !Application::quitRequested()) {
         double dt = kHeadlessFrame;
@@ -230,7 +232,10 @@ int GameLoop::Run(const Options& o, const Hooks& hooks) {
           auto now = std::chrono::steady_clock::now();
           dt = std::min(0.1, std::chrono::duration<double>(now - last).count());
           last = now;
-          if (Application::neverSleep()) SDL_DisableScreenSaver(); else SDL_EnableScreenSaver();
+          if (Application::neverSleep())
+            SDL_DisableScreenSaver();
+          else
+            SDL_EnableScreenSaver();
         }
         // A window's frame is read back before it is shown when it is the one to keep.
         if (window && !o.screenshot.empty()) {

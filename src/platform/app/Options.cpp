@@ -39,7 +39,8 @@ bool Options::Parse(const std::vector<std::string>& args, Options& o, std::strin
       std::string v;
       if (!value(v)) return false;
       if (!ParseInt(v, out) || out < min || out > max) {
-        error = "option " + a + ": '" + v + "' is not a number from " + std::to_string(min) + " to " + std::to_string(max);
+        error = "option " + a + ": '" + v + "' is not a number from " + std::to_string(min) + " to " +
+                std::to_string(max);
         return false;
       }
       return true;

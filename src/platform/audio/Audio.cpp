@@ -48,6 +48,6 @@ VoiceId Audio::Play(const std::shared_ptr<const AudioClip>& clip, const PlayRequ
 }
 
 int Audio::CountPlays(std::string_view clip) {
-  return static_cast<int>(std::count_if(_history.begin(), _history.end(),
-                                        [clip](const PlayRecord& r) { return r.clip == clip; }));
+  return static_cast<int>(
+      std::count_if(_history.begin(), _history.end(), [clip](const PlayRecord& r) { return r.clip == clip; }));
 }

@@ -51,8 +51,13 @@ std::shared_ptr<const AudioClip> RenderFromRecipe(const std::string& name, std::
 
 AudioClip::AudioClip(std::string name, std::vector<std::uint8_t> bytes, int sampleRate, int channels, size_t frames,
                      bool compressed)
-    : _name(std::move(name)), _id(NextId()), _bytes(std::move(bytes)), _sampleRate(sampleRate), _channels(channels),
-      _frames(frames), _compressed(compressed) {}
+    : _name(std::move(name)),
+      _id(NextId()),
+      _bytes(std::move(bytes)),
+      _sampleRate(sampleRate),
+      _channels(channels),
+      _frames(frames),
+      _compressed(compressed) {}
 
 std::shared_ptr<const AudioClip> AudioClip::FromWav(std::string name, std::vector<std::uint8_t> bytes,
                                                     std::string& error) {
@@ -80,7 +85,8 @@ std::shared_ptr<const AudioClip> AudioClip::FromOgg(std::string name, std::vecto
   }
   const size_t header = 27 + static_cast<size_t>(bytes[26]);
   if (header + 30 > bytes.size() || bytes[header] != 1 ||
-      std::string(bytes.begin() + static_cast<long>(header) + 1, bytes.begin() + static_cast<long>(header) + 7) != "vorbis") {
+      std::string(bytes.begin() + static_cast<long>(header) + 1, bytes.begin() + static_cast<long>(header) + 7) !=
+          "vorbis") {
     error = "not a Vorbis stream (no identification header)";
     return nullptr;
   }
@@ -115,7 +121,8 @@ std::string AudioClip::folder() {
   static const std::string besideProgram = [] {
     const std::string dir = FileSystem::ProgramDirectory();
     if (dir.empty()) return std::string();
-    for (const std::string& candidate : {FileSystem::Join(dir, "sounds"), FileSystem::Join(dir, "../share/stickrun/sounds")}) {
+    for (const std::string& candidate :
+         {FileSystem::Join(dir, "sounds"), FileSystem::Join(dir, "../share/stickrun/sounds")}) {
       if (FileSystem::IsDirectory(candidate)) return candidate;
     }
     return std::string();

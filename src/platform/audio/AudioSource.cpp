@@ -58,7 +58,9 @@ void AudioSource::Stop() {
   _oneShots.clear();
 }
 
-void AudioSource::PlayOneShot(const std::string& clip, float volumeScale) { PlayOneShot(AudioClip::Load(clip), volumeScale); }
+void AudioSource::PlayOneShot(const std::string& clip, float volumeScale) {
+  PlayOneShot(AudioClip::Load(clip), volumeScale);
+}
 
 void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale) {
   if (!clip) return;

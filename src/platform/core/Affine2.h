@@ -28,9 +28,7 @@ struct Affine2 {
     return {cs, sn, -sn, cs, 0, 0};
   }
   // Translation · rotation · scale, the usual order of a transform.
-  static Affine2 TRS(Vector2 t, float degrees, Vector2 s) {
-    return Translation(t) * Rotation(degrees) * Scale(s);
-  }
+  static Affine2 TRS(Vector2 t, float degrees, Vector2 s) { return Translation(t) * Rotation(degrees) * Scale(s); }
   // The map taking the origin and the two unit axes to these images.
   static constexpr Affine2 FromAxes(Vector2 origin, Vector2 xAxis, Vector2 yAxis) {
     return {xAxis.x, xAxis.y, yAxis.x, yAxis.y, origin.x, origin.y};
@@ -48,8 +46,8 @@ struct Affine2 {
 
   // (this * o) applies o first.
   constexpr Affine2 operator*(const Affine2& o) const {
-    return {a * o.a + c * o.b,         b * o.a + d * o.b,         a * o.c + c * o.d,
-            b * o.c + d * o.d,         a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   constexpr float Determinant() const { return a * d - b * c; }
   // Whether the map has an inverse (it does not squash the plane to a line or a point).

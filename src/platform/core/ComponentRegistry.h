@@ -18,14 +18,14 @@ class ComponentRegistry {
 };
 
 // In the class body: declares the type name.
-#define COMPONENT(Type)                                            \
- public:                                                           \
-  static constexpr const char* kTypeName = #Type;                  \
-  const char* TypeName() const override { return kTypeName; }      \
-                                                                   \
+#define COMPONENT(Type)                                       \
+ public:                                                      \
+  static constexpr const char* kTypeName = #Type;             \
+  const char* TypeName() const override { return kTypeName; } \
+                                                              \
  private:
 
 // In the .cpp: registers the type with the registry.
-#define REGISTER_COMPONENT(Type)                                                   \
+#define REGISTER_COMPONENT(Type)                                                       \
   [[maybe_unused]] static const bool kRegistered_##Type = ComponentRegistry::Register( \
       #Type, []() -> std::unique_ptr<Component> { return std::make_unique<Type>(); })

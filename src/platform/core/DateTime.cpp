@@ -51,8 +51,8 @@ int Digits(std::string_view text, std::size_t pos, std::size_t width) {
 
 void PutDigits(std::string& out, int value, int width) {
   for (int i = width - 1; i >= 0; --i) {
-    out[out.size() - static_cast<std::size_t>(width) + static_cast<std::size_t>(i)] =
-        static_cast<char>('0' + value % 10);
+    out[out.size() - static_cast<std::size_t>(width) + static_cast<std::size_t>(i)] = static_cast<char>('0' +
+                                                                                                        value % 10);
     value /= 10;
   }
 }

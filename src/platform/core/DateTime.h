@@ -18,8 +18,7 @@ class DateTime {
   DateTime() = default;
 
   // nullopt for an impossible date or time (month 13, Feb 30, hour 24, year 0, ...).
-  static std::optional<DateTime> FromFields(int year, int month, int day, int hour = 0, int minute = 0,
-                                            int second = 0);
+  static std::optional<DateTime> FromFields(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
   // Reads exactly "YYYY-MM-DDTHH:MM:SS": nothing before or after, every field its full width,
   // the date and time possible. nullopt otherwise (empty text included).
   static std::optional<DateTime> Parse(std::string_view text);

@@ -124,7 +124,9 @@ void Engine::Frame(double unscaledDelta) {
   for (auto& s : _systems) s->EndFrame();
 }
 
-void Engine::ScheduleDestroy(GameObject* obj, double at) { _pendingDestroys.push_back({Handle<GameObject>(obj), {}, at}); }
+void Engine::ScheduleDestroy(GameObject* obj, double at) {
+  _pendingDestroys.push_back({Handle<GameObject>(obj), {}, at});
+}
 
 void Engine::ScheduleDestroy(Component* c, double at) { _pendingDestroys.push_back({{}, Handle<Component>(c), at}); }
 

@@ -30,7 +30,8 @@ std::string FieldReader::FieldPath(const char* name) const {
 }
 
 void FieldReader::Bad(const char* name, const std::string& expected, const json& got) {
-  _build.Error(_where + ", field '" + FieldPath(name) + "'", "expected " + expected + ", got " + JsonValues::KindOf(got));
+  _build.Error(_where + ", field '" + FieldPath(name) + "'",
+               "expected " + expected + ", got " + JsonValues::KindOf(got));
 }
 
 void FieldReader::CheckUnknown(std::initializer_list<const char*> ignored) {
@@ -126,7 +127,8 @@ void FieldReader::Enum(const char* name, int& v, std::span<const char* const> na
     _build.Error(_where + ", field '" + FieldPath(name) + "'", "unknown value \"" + s + "\" (one of " + list + ")");
     return;
   }
-  if (j->is_number_integer() && j->get<long long>() >= 0 && j->get<long long>() < static_cast<long long>(names.size())) {
+  if (j->is_number_integer() && j->get<long long>() >= 0 &&
+      j->get<long long>() < static_cast<long long>(names.size())) {
     v = j->get<int>();
     return;
   }

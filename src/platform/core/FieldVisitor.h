@@ -23,7 +23,9 @@ concept NamedEnum = std::is_enum_v<E> && requires(E e) {
 // A record with its own fields: `void DeclareFields(FieldVisitor&)`.
 class FieldVisitor;
 template <class T>
-concept FieldRecord = requires(T t, FieldVisitor& v) { t.DeclareFields(v); };
+concept FieldRecord = requires(T t, FieldVisitor& v) {
+  t.DeclareFields(v);
+};
 
 // A reference to an object or component, type-erased for the visitors.
 struct RefSlot {

@@ -5,9 +5,7 @@
 
 using nlohmann::json;
 
-FieldWriter::FieldWriter(std::vector<GameObject*>* refTable) : _refTable(refTable) {
-  _stack.push_back(json::object());
-}
+FieldWriter::FieldWriter(std::vector<GameObject*>* refTable) : _refTable(refTable) { _stack.push_back(json::object()); }
 
 void FieldWriter::Put(const char* name, json value) {
   json& top = _stack.back();

@@ -229,8 +229,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     _transform.SetRotation(worldRot);
     Vector3 parentScale = newParent ? newParent->transform().lossyScale() : Vector3{1, 1, 1};
     auto div = [](float a, float b) { return b != 0.0f ? a / b : a; };
-    _transform.SetLocalScale({div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y),
-                              div(worldScale.z, parentScale.z)});
+    _transform.SetLocalScale(
+        {div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y), div(worldScale.z, parentScale.z)});
   }
   if (_live) RefreshActive();
 }

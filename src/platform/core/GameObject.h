@@ -32,7 +32,10 @@ class GameObject {
   void SetTag(std::string t) { _tag = std::move(t); }
   bool CompareTag(std::string_view t) const { return _tag == t; }
   int layer() const { return _layer; }
-  void SetLayer(int layer) { _layer = layer; ++_layerVersion; }
+  void SetLayer(int layer) {
+    _layer = layer;
+    ++_layerVersion;
+  }
   unsigned layerVersion() const { return _layerVersion; }
 
   Transform& transform() { return _transform; }

@@ -10,7 +10,7 @@ template <class T>
 class Handle {
  public:
   Handle() = default;
-  Handle(std::nullptr_t) {}  // NOLINT
+  Handle(std::nullptr_t) {}   // NOLINT
   Handle(T* p) { Reset(p); }  // NOLINT: handles are assigned from plain pointers everywhere
 
   template <class U>

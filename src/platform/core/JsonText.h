@@ -12,8 +12,7 @@ class JsonText {
   // Arrays and objects inside each other; deeper than any data file of the game needs.
   static constexpr int kMaxDepth = 100;
 
-  static std::optional<nlohmann::json> Parse(const std::string& text, std::string& error,
-                                             bool allowComments = false);
+  static std::optional<nlohmann::json> Parse(const std::string& text, std::string& error, bool allowComments = false);
   // Depth of a document: 0 for a scalar, 1 for a flat array or object. Iterative.
   static int Depth(const nlohmann::json& doc);
   // The message of a library exception without its "[json.exception.x.N] " tag.

@@ -20,13 +20,21 @@ class Log {
   using Sink = std::function<void(LogLevel, const std::string&)>;
 
   template <class... Parts>
-  static void Debug(const Parts&... parts) { Emit(LogLevel::Debug, parts...); }
+  static void Debug(const Parts&... parts) {
+    Emit(LogLevel::Debug, parts...);
+  }
   template <class... Parts>
-  static void Info(const Parts&... parts) { Emit(LogLevel::Info, parts...); }
+  static void Info(const Parts&... parts) {
+    Emit(LogLevel::Info, parts...);
+  }
   template <class... Parts>
-  static void Warning(const Parts&... parts) { Emit(LogLevel::Warning, parts...); }
+  static void Warning(const Parts&... parts) {
+    Emit(LogLevel::Warning, parts...);
+  }
   template <class... Parts>
-  static void Error(const Parts&... parts) { Emit(LogLevel::Error, parts...); }
+  static void Error(const Parts&... parts) {
+    Emit(LogLevel::Error, parts...);
+  }
 
   // Logs the message only the first time this key is seen in the process (or since ResetOnce).
   // Returns true when the line was written (or dropped for its level), false when the key was

@@ -72,7 +72,8 @@ const json* PrefabLibrary::Data(const std::string& name, std::string& error) {
           e.error = path + ": expected an object";
         } else {
           const bool named = raw.contains("name") && raw["name"].is_string();
-          e.data = SceneBuilder::Expand(raw, build, path + ": object '/" + (named ? raw["name"].get<std::string>() : name) + "'");
+          e.data = SceneBuilder::Expand(raw, build,
+                                        path + ": object '/" + (named ? raw["name"].get<std::string>() : name) + "'");
           if (!build.ok()) e.error = build.message();
         }
       } catch (const json::parse_error& ex) {

@@ -59,8 +59,7 @@ float RandomSource::Range(float minInclusive, float maxInclusive) {
 
 int RandomSource::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
-  const std::uint32_t span =
-      static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+  const std::uint32_t span = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
   // Lemire's multiply-and-reject: unbiased, and usually a single draw.
   std::uint64_t m = static_cast<std::uint64_t>(NextU32()) * span;
   std::uint32_t low = static_cast<std::uint32_t>(m);

@@ -22,9 +22,9 @@ class Routine {
   enum class WaitKind { NextFrame, Seconds, SecondsRealtime, EndOfFrame, Until };
   struct Wait {
     WaitKind kind = WaitKind::NextFrame;
-    double deadline = 0.0;          // Time::time or Time::unscaledTime the wait ends at
-    long long afterFrame = 0;       // resumes only in a later frame than this one
-    std::function<bool()> until;    // for WaitKind::Until
+    double deadline = 0.0;        // Time::time or Time::unscaledTime the wait ends at
+    long long afterFrame = 0;     // resumes only in a later frame than this one
+    std::function<bool()> until;  // for WaitKind::Until
   };
 
   struct promise_type {

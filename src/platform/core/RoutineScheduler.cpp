@@ -83,16 +83,12 @@ bool RoutineScheduler::Ready(const Routine::Wait& w, bool endOfFrame) {
   constexpr double kEpsilon = 1e-5;
   if (Time::frameCount() <= w.afterFrame) return false;
   switch (w.kind) {
-    case Routine::WaitKind::EndOfFrame:
-      return endOfFrame;
-    case Routine::WaitKind::NextFrame:
-      return !endOfFrame;
-    case Routine::WaitKind::Seconds:
-      return !endOfFrame && Time::timeAsDouble() + kEpsilon >= w.deadline;
+    case Routine::WaitKind::EndOfFrame: return endOfFrame;
+    case Routine::WaitKind::NextFrame: return !endOfFrame;
+    case Routine::WaitKind::Seconds: return !endOfFrame && Time::timeAsDouble() + kEpsilon >= w.deadline;
     case Routine::WaitKind::SecondsRealtime:
       return !endOfFrame && Time::unscaledTimeAsDouble() + kEpsilon >= w.deadline;
-    case Routine::WaitKind::Until:
-      return !endOfFrame && (!w.until || w.until());
+    case Routine::WaitKind::Until: return !endOfFrame && (!w.until || w.until());
   }
   return false;
 }

@@ -205,7 +205,8 @@ json SceneBuilder::Expand(const json& node, SceneBuild& build, const std::string
   return out;
 }
 
-std::unique_ptr<GameObject> SceneBuilder::BuildObject(const json& node, SceneBuild& build, const std::string& parentPath) {
+std::unique_ptr<GameObject> SceneBuilder::BuildObject(const json& node, SceneBuild& build,
+                                                      const std::string& parentPath) {
   const std::string name = NodeName(node);
   const std::string path = parentPath + "/" + name;
   const std::string where = build.source + ": object '" + path + "'";
@@ -217,24 +218,37 @@ std::unique_ptr<GameObject> SceneBuilder::BuildObject(const json& node, SceneBui
     if (k == "name") {
       if (!v.is_string()) build.Error(where + ", field 'name'", "expected a string");
     } else if (k == "tag") {
-      if (v.is_string()) obj->SetTag(v.get<std::string>());
-      else build.Error(where + ", field 'tag'", "expected a string");
+      if (v.is_string())
+        obj->SetTag(v.get<std::string>());
+      else
+        build.Error(where + ", field 'tag'", "expected a string");
     } else if (k == "layer") {
       int layer = -1;
-      if (v.is_string()) layer = LayerMask::NameToLayer(v.get<std::string>());
-      else if (v.is_number_integer()) layer = v.get<int>();
-      if (layer < 0 || layer >= LayerMask::kCount) build.Error(where + ", field 'layer'", "unknown layer " + v.dump());
-      else obj->SetLayer(layer);
+      if (v.is_string())
+        layer = LayerMask::NameToLayer(v.get<std::string>());
+      else if (v.is_number_integer())
+        layer = v.get<int>();
+      if (layer < 0 || layer >= LayerMask::kCount)
+        build.Error(where + ", field 'layer'", "unknown layer " + v.dump());
+      else
+        obj->SetLayer(layer);
     } else if (k == "active") {
-      if (v.is_boolean()) obj->SetActive(v.get<bool>());
-      else build.Error(where + ", field 'active'", "expected true or false");
+      if (v.is_boolean())
+        obj->SetActive(v.get<bool>());
+      else
+        build.Error(where + ", field 'active'", "expected true or false");
     } else if (k == "position") {
-      if (auto p = JsonValues::ToVector3(v)) t.SetLocalPosition(*p);
-      else build.Error(where + ", field 'position'", "expected [x, y] or [x, y, z]");
+      if (auto p = JsonValues::ToVector3(v))
+        t.SetLocalPosition(*p);
+      else
+        build.Error(where + ", field 'position'", "expected [x, y] or [x, y, z]");
     } else if (k == "rotation") {
-      if (v.is_number()) t.SetLocalEulerAngles({0, 0, v.get<float>()});
-      else if (auto r = JsonValues::ToVector3(v)) t.SetLocalEulerAngles(*r);
-      else build.Error(where + ", field 'rotation'", "expected an angle or [x, y, z] in degrees");
+      if (v.is_number())
+        t.SetLocalEulerAngles({0, 0, v.get<float>()});
+      else if (auto r = JsonValues::ToVector3(v))
+        t.SetLocalEulerAngles(*r);
+      else
+        build.Error(where + ", field 'rotation'", "expected an angle or [x, y, z] in degrees");
     } else if (k == "scale") {
       if (v.is_number()) {
         float s = v.get<float>();
@@ -266,8 +280,10 @@ std::unique_ptr<GameObject> SceneBuilder::BuildObject(const json& node, SceneBui
       }
       Component* raw = obj->AddComponent(std::move(c));
       if (cj.contains("enabled")) {
-        if (cj["enabled"].is_boolean()) raw->SetEnabled(cj["enabled"].get<bool>());
-        else build.Error(cwhere + ", field 'enabled'", "expected true or false");
+        if (cj["enabled"].is_boolean())
+          raw->SetEnabled(cj["enabled"].get<bool>());
+        else
+          build.Error(cwhere + ", field 'enabled'", "expected true or false");
       }
       FieldReader reader(cj, build, obj.get(), cwhere);
       raw->DeclareFields(reader);

@@ -24,13 +24,19 @@ class Transform {
 
   // Local values.
   Vector3 localPosition() const { return _localPosition; }
-  void SetLocalPosition(Vector3 p) { _localPosition = p; Touch(); }
+  void SetLocalPosition(Vector3 p) {
+    _localPosition = p;
+    Touch();
+  }
   Vector3 localEulerAngles() const { return _localEuler; }
   void SetLocalEulerAngles(Vector3 e);
   Quaternion localRotation() const { return _localRotation; }
   void SetLocalRotation(Quaternion q);
   Vector3 localScale() const { return _localScale; }
-  void SetLocalScale(Vector3 s) { _localScale = s; Touch(); }
+  void SetLocalScale(Vector3 s) {
+    _localScale = s;
+    Touch();
+  }
 
   // World values.
   Vector3 position() const;

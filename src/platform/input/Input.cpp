@@ -178,9 +178,9 @@ void Input::OnMouseButton(int button, bool down, Vector2 position) {
     if (!HasRealTouch() && _primaryTouchId < 0) TouchEvent(0, TouchPhase::Began, position, true);
   } else {
     const TouchRecord* r = FindTouch(0);
-    bool mouseTouch = (r && r->fromMouse) || std::any_of(_deferred.begin(), _deferred.end(), [](const DeferredTouch& d) {
-                        return d.id == 0 && d.fromMouse;
-                      });
+    bool mouseTouch = (r && r->fromMouse) ||
+                      std::any_of(_deferred.begin(), _deferred.end(),
+                                  [](const DeferredTouch& d) { return d.id == 0 && d.fromMouse; });
     if (mouseTouch) TouchEvent(0, TouchPhase::Ended, position, true);
   }
 }
@@ -277,8 +277,7 @@ Input::TouchResult Input::TryApplyTouch(int id, TouchPhase phase, Vector2 positi
       }
       return TouchResult::Applied;
     }
-    case TouchPhase::Stationary:
-      break;
+    case TouchPhase::Stationary: break;
   }
   return TouchResult::Rejected;
 }
@@ -369,30 +368,14 @@ float Input::AxisRawValue(std::string_view name) const {
 
 void Input::Feed(const InputEvent& e) {
   switch (e.kind) {
-    case InputEventKind::Key:
-      OnKey(e.key, e.down);
-      return;
-    case InputEventKind::MouseButton:
-      OnMouseButton(e.id, e.down, e.position);
-      return;
-    case InputEventKind::MouseMove:
-      OnMouseMove(e.position);
-      return;
-    case InputEventKind::Touch:
-      OnTouch(e.id, e.phase, e.position);
-      return;
-    case InputEventKind::GamepadButton:
-      OnGamepadButton(e.padButton, e.down);
-      return;
-    case InputEventKind::GamepadAxis:
-      OnGamepadAxis(e.padAxis, e.value);
-      return;
-    case InputEventKind::Axis:
-      OnAxis(e.name, e.value);
-      return;
-    case InputEventKind::Click:
-      Log::Warning("Input: a click on '" + e.name + "' is not input state; ignored");
-      return;
+    case InputEventKind::Key: OnKey(e.key, e.down); return;
+    case InputEventKind::MouseButton: OnMouseButton(e.id, e.down, e.position); return;
+    case InputEventKind::MouseMove: OnMouseMove(e.position); return;
+    case InputEventKind::Touch: OnTouch(e.id, e.phase, e.position); return;
+    case InputEventKind::GamepadButton: OnGamepadButton(e.padButton, e.down); return;
+    case InputEventKind::GamepadAxis: OnGamepadAxis(e.padAxis, e.value); return;
+    case InputEventKind::Axis: OnAxis(e.name, e.value); return;
+    case InputEventKind::Click: Log::Warning("Input: a click on '" + e.name + "' is not input state; ignored"); return;
   }
 }
 

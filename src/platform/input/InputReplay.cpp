@@ -287,7 +287,9 @@ bool InputReplay::ParseLine(std::string_view rawLine, int lineNumber, int& previ
   std::string_view command = words[1];
   LineReader r(words, 2, error);
   std::vector<Entry> made;
-  auto add = [&](int f, InputEvent e, bool lastPosition = false) { made.push_back({f, std::move(e), lineNumber, lastPosition}); };
+  auto add = [&](int f, InputEvent e, bool lastPosition = false) {
+    made.push_back({f, std::move(e), lineNumber, lastPosition});
+  };
 
   if (EqualsIgnoreCase(command, "end")) {
     return setEnd(r, frame);
@@ -427,12 +429,11 @@ int InputReplay::Apply(int frameIndex, Input& input) const {
 
 std::string InputReplay::FormatEvent(const InputEvent& e) {
   switch (e.kind) {
-    case InputEventKind::Key:
-      return std::string(e.down ? "key down " : "key up ") + std::string(KeyCodeName(e.key));
+    case InputEventKind::Key: return std::string(e.down ? "key down " : "key up ") + std::string(KeyCodeName(e.key));
     case InputEventKind::MouseButton:
-      return std::string(e.down ? "mouse down " : "mouse up ") + std::to_string(e.id) + " " + FormatPosition(e.position);
-    case InputEventKind::MouseMove:
-      return "mouse move " + FormatPosition(e.position);
+      return std::string(e.down ? "mouse down " : "mouse up ") + std::to_string(e.id) + " " +
+             FormatPosition(e.position);
+    case InputEventKind::MouseMove: return "mouse move " + FormatPosition(e.position);
     case InputEventKind::Touch: {
       const char* what = "move";
       if (e.phase == TouchPhase::Began) what = "down";
@@ -444,10 +445,8 @@ std::string InputReplay::FormatEvent(const InputEvent& e) {
       return std::string(e.down ? "pad down " : "pad up ") + std::string(GamepadButtonName(e.padButton));
     case InputEventKind::GamepadAxis:
       return "pad axis " + std::string(GamepadAxisName(e.padAxis)) + " " + FormatFloat(e.value);
-    case InputEventKind::Axis:
-      return "axis " + e.name + " " + FormatFloat(e.value);
-    case InputEventKind::Click:
-      return "click " + e.name;
+    case InputEventKind::Axis: return "axis " + e.name + " " + FormatFloat(e.value);
+    case InputEventKind::Click: return "click " + e.name;
   }
   return "";
 }

@@ -77,15 +77,9 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
       return true;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-      HandleFinger(e);
-      return true;
-    case SDL_CONTROLLERDEVICEADDED:
-      OpenController(e.cdevice.which);
-      return true;
-    case SDL_CONTROLLERDEVICEREMOVED:
-      CloseController(e.cdevice.which);
-      return true;
+    case SDL_FINGERUP: HandleFinger(e); return true;
+    case SDL_CONTROLLERDEVICEADDED: OpenController(e.cdevice.which); return true;
+    case SDL_CONTROLLERDEVICEREMOVED: CloseController(e.cdevice.which); return true;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
       Pad* pad = FindPad(e.cbutton.which);
@@ -108,24 +102,14 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
       }
       return true;
     }
-    case SDL_WINDOWEVENT:
-      HandleWindowEvent(e);
-      return true;
+    case SDL_WINDOWEVENT: HandleWindowEvent(e); return true;
     case SDL_APP_WILLENTERBACKGROUND:
-    case SDL_APP_DIDENTERBACKGROUND:
-      SetPauseState(_focused, _minimized, true);
-      return true;
-    case SDL_APP_WILLENTERFOREGROUND:
-      return true;
-    case SDL_APP_DIDENTERFOREGROUND:
-      SetPauseState(_focused, _minimized, false);
-      return true;
+    case SDL_APP_DIDENTERBACKGROUND: SetPauseState(_focused, _minimized, true); return true;
+    case SDL_APP_WILLENTERFOREGROUND: return true;
+    case SDL_APP_DIDENTERFOREGROUND: SetPauseState(_focused, _minimized, false); return true;
     case SDL_QUIT:
-    case SDL_APP_TERMINATING:
-      RequestQuit();
-      return true;
-    default:
-      return false;
+    case SDL_APP_TERMINATING: RequestQuit(); return true;
+    default: return false;
   }
 }
 
@@ -136,27 +120,18 @@ void SdlInput::HandleWindowEvent(const SDL_Event& e) {
       _input.ReleaseAll();
       SetPauseState(false, _minimized, _background);
       break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-      SetPauseState(true, _minimized, _background);
-      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: SetPauseState(true, _minimized, _background); break;
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN:
-      SetPauseState(_focused, true, _background);
-      break;
+    case SDL_WINDOWEVENT_HIDDEN: SetPauseState(_focused, true, _background); break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN:
-      SetPauseState(_focused, false, _background);
-      break;
+    case SDL_WINDOWEVENT_SHOWN: SetPauseState(_focused, false, _background); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       _input.SetScreenSize(static_cast<int>(std::lround(e.window.data1 * _scaleX)),
                            static_cast<int>(std::lround(e.window.data2 * _scaleY)));
       break;
-    case SDL_WINDOWEVENT_CLOSE:
-      RequestQuit();
-      break;
-    default:
-      break;
+    case SDL_WINDOWEVENT_CLOSE: RequestQuit(); break;
+    default: break;
   }
 }
 

@@ -50,7 +50,8 @@ const char* HttpResultName(HttpResult result) {
   return "Unknown";
 }
 
-std::unique_ptr<HttpRequest> HttpRequest::Get(const std::string& url, double timeoutSeconds, const HttpHeaders& headers) {
+std::unique_ptr<HttpRequest> HttpRequest::Get(const std::string& url, double timeoutSeconds,
+                                              const HttpHeaders& headers) {
   return std::unique_ptr<HttpRequest>(new HttpRequest({"GET", url, "", headers, timeoutSeconds}));
 }
 
@@ -70,8 +71,8 @@ std::unique_ptr<HttpRequest> HttpRequest::PostForm(const std::string& url, const
     curl_free(v);
   }
   if (escaper) curl_easy_cleanup(escaper);
-  return std::unique_ptr<HttpRequest>(new HttpRequest(
-      {"POST", url, body, {{"Content-Type", "application/x-www-form-urlencoded"}}, timeoutSeconds}));
+  return std::unique_ptr<HttpRequest>(
+      new HttpRequest({"POST", url, body, {{"Content-Type", "application/x-www-form-urlencoded"}}, timeoutSeconds}));
 }
 
 std::unique_ptr<HttpRequest> HttpRequest::PostRaw(const std::string& url, const std::string& body,
@@ -149,7 +150,8 @@ void HttpRequest::Run(const Spec& spec, State& state) {
     state.result = HttpResult::ConnectionError;
     state.error = errorText[0] ? errorText : curl_easy_strerror(code);
   }
-  if (state.result == HttpResult::ConnectionError || state.result == HttpResult::DataProcessingError) state.body.clear();
+  if (state.result == HttpResult::ConnectionError || state.result == HttpResult::DataProcessingError)
+    state.body.clear();
   curl_slist_free_all(headers);
   curl_easy_cleanup(curl);
 }

@@ -29,6 +29,7 @@ void BoxCollider2D::SetEdgeRadius(float r) {
 void BoxCollider2D::BuildShapes(ShapeBuilder& builder) const {
   const Vector2 h{std::fabs(_size.x) * 0.5f, std::fabs(_size.y) * 0.5f};
   const Vector2 o = offset();
-  const Vector2 corners[4] = {{o.x - h.x, o.y - h.y}, {o.x + h.x, o.y - h.y}, {o.x + h.x, o.y + h.y}, {o.x - h.x, o.y + h.y}};
+  const Vector2 corners[4] = {
+      {o.x - h.x, o.y - h.y}, {o.x + h.x, o.y - h.y}, {o.x + h.x, o.y + h.y}, {o.x - h.x, o.y + h.y}};
   builder.AddPolygon(corners, _edgeRadius);
 }

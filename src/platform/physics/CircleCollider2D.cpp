@@ -20,4 +20,6 @@ void CircleCollider2D::SetRadius(float r) {
   ShapeChanged();
 }
 
-void CircleCollider2D::BuildShapes(ShapeBuilder& builder) const { builder.AddCircle(offset(), std::max(0.0f, _radius)); }
+void CircleCollider2D::BuildShapes(ShapeBuilder& builder) const {
+  builder.AddCircle(offset(), std::max(0.0f, _radius));
+}

@@ -23,9 +23,7 @@ struct Bounds2D {
   Vector2 extents() const { return size * 0.5f; }
   Vector2 min() const { return center - extents(); }
   Vector2 max() const { return center + extents(); }
-  bool Contains(Vector2 p) const {
-    return p.x >= min().x && p.x <= max().x && p.y >= min().y && p.y <= max().y;
-  }
+  bool Contains(Vector2 p) const { return p.x >= min().x && p.x <= max().x && p.y >= min().y && p.y <= max().y; }
 };
 
 // The base of every collider. A collider belongs to the nearest enabled Rigidbody2D on its object
@@ -109,7 +107,7 @@ class Collider2D : public Component {
   bool _ownsBody = false;
   std::vector<b2Fixture*> _fixtures;
   Affine2 _builtRelative;  // shape placement in body space the fixtures were built with
-  Pose2D _ownPose;          // pose of our own static body
+  Pose2D _ownPose;         // pose of our own static body
   uint64_t _chainSig = 0;
   unsigned _layerVersion = 0;
   uint32_t _contactId = 0;

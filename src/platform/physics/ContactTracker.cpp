@@ -74,7 +74,9 @@ void ContactTracker::Touch(const b2Fixture& f1, const b2Fixture& f2, b2Contact* 
   if (a && b) MarkDirty(Key(a->contactId(), b->contactId()), *p);
 }
 
-void ContactTracker::Begin(b2Contact& contact) { Touch(*contact.GetFixtureA(), *contact.GetFixtureB(), &contact, true); }
+void ContactTracker::Begin(b2Contact& contact) {
+  Touch(*contact.GetFixtureA(), *contact.GetFixtureB(), &contact, true);
+}
 
 void ContactTracker::End(b2Contact& contact) { Touch(*contact.GetFixtureA(), *contact.GetFixtureB(), &contact, false); }
 

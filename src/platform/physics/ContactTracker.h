@@ -44,11 +44,11 @@ class ContactTracker {
   struct Pair {
     Handle<Collider2D> a;  // the lower contact id
     Handle<Collider2D> b;
-    int touching = 0;      // Box2D contacts touching now
-    bool reported = false; // an enter was delivered and no exit since
+    int touching = 0;       // Box2D contacts touching now
+    bool reported = false;  // an enter was delivered and no exit since
     bool dirty = false;
     bool trigger = false;
-    Vector2 normal;        // from a to b, at the begin
+    Vector2 normal;            // from a to b, at the begin
     Vector2 relativeVelocity;  // velocity of b minus a
     std::array<Vector2, 2> points{};
     std::array<float, 2> separations{};

@@ -17,15 +17,9 @@ Color ColorFor(const b2Fixture& f) {
   const b2Body* b = f.GetBody();
   Color c;
   switch (b->GetType()) {
-    case b2_staticBody:
-      c = {0.45f, 0.9f, 0.45f, 1.0f};
-      break;
-    case b2_kinematicBody:
-      c = {0.45f, 0.6f, 1.0f, 1.0f};
-      break;
-    case b2_dynamicBody:
-      c = b->IsAwake() ? Color{1.0f, 0.6f, 0.3f, 1.0f} : Color{0.6f, 0.6f, 0.6f, 1.0f};
-      break;
+    case b2_staticBody: c = {0.45f, 0.9f, 0.45f, 1.0f}; break;
+    case b2_kinematicBody: c = {0.45f, 0.6f, 1.0f, 1.0f}; break;
+    case b2_dynamicBody: c = b->IsAwake() ? Color{1.0f, 0.6f, 0.3f, 1.0f} : Color{0.6f, 0.6f, 0.6f, 1.0f}; break;
   }
   if (f.IsSensor()) c = {1.0f, 0.9f, 0.2f, 0.8f};
   if (!b->IsEnabled()) c.a *= 0.4f;
@@ -71,8 +65,7 @@ void DrawFixture(Painter& painter, const b2Fixture& f) {
       break;
     }
     case b2Shape::e_chain:
-    case b2Shape::e_typeCount:
-      break;
+    case b2Shape::e_typeCount: break;
   }
 }
 }  // namespace

@@ -53,7 +53,9 @@ void PhysicsSettings::ApplyLayerNames() const {
   for (const auto& [layer, name] : _layerNames) LayerMask::SetLayerName(layer, name);
 }
 
-std::string PhysicsSettings::DefaultPath() { return FileSystem::Join(SceneManager::assetsDir(), "config/physics.json"); }
+std::string PhysicsSettings::DefaultPath() {
+  return FileSystem::Join(SceneManager::assetsDir(), "config/physics.json");
+}
 
 namespace {
 // A layer given by number or by name (the file's own names first, then the built-in ones).
@@ -104,9 +106,16 @@ PhysicsSettings PhysicsSettings::FromText(const std::string& text, const std::st
     Log::Warning(source + ": expected an object; using default physics settings");
     return s;
   }
-  static const char* const kKnown[] = {"comment", "gravity", "layers", "ignore", "queriesHitTriggers",
-                                       "queriesStartInColliders", "autoSyncTransforms", "velocityIterations",
-                                       "positionIterations", "materials"};
+  static const char* const kKnown[] = {"comment",
+                                       "gravity",
+                                       "layers",
+                                       "ignore",
+                                       "queriesHitTriggers",
+                                       "queriesStartInColliders",
+                                       "autoSyncTransforms",
+                                       "velocityIterations",
+                                       "positionIterations",
+                                       "materials"};
   for (auto it = doc.begin(); it != doc.end(); ++it) {
     bool known = false;
     for (const char* k : kKnown) known = known || it.key() == k;
@@ -182,7 +191,8 @@ PhysicsSettings PhysicsSettings::FromText(const std::string& text, const std::st
           if (ok) bounciness = m["bounciness"].get<float>();
         }
         if (!ok) {
-          Log::Warning(source + ": material '" + it.key() + "' needs non-negative 'friction' and 'bounciness'; skipped");
+          Log::Warning(source + ": material '" + it.key() +
+                       "' needs non-negative 'friction' and 'bounciness'; skipped");
           continue;
         }
         s.AddMaterial(std::make_shared<PhysicsMaterial2D>(it.key(), friction, bounciness));

@@ -46,7 +46,9 @@ uint64_t ChainSignature(const GameObject& g) {
   return h;
 }
 
-bool Finite(const Pose2D& p) { return std::isfinite(p.position.x) && std::isfinite(p.position.y) && std::isfinite(p.angle); }
+bool Finite(const Pose2D& p) {
+  return std::isfinite(p.position.x) && std::isfinite(p.position.y) && std::isfinite(p.angle);
+}
 
 bool Finite(const Affine2& a) { return a.IsFinite(); }
 
@@ -67,7 +69,8 @@ Quaternion Normalized(Quaternion q) {
 }
 
 void WarnBadPose(const GameObject& g) {
-  Log::Warning("physics: '" + g.path() + "' has a position, rotation or scale that is not a finite number; its body stays put");
+  Log::Warning("physics: '" + g.path() +
+               "' has a position, rotation or scale that is not a finite number; its body stays put");
 }
 
 Joint2D* JointOf(const b2Joint* j) {
@@ -166,10 +169,14 @@ void PhysicsWorld::AdoptLiveObjects() {
     for (auto& comp : g->components()) {
       Component* c = comp.get();
       if (!c->isActiveAndEnabled()) continue;
-      if (auto* rb = dynamic_cast<Rigidbody2D*>(c)) AddBody(*rb);
-      else if (auto* col = dynamic_cast<Collider2D*>(c)) AddCollider(*col);
-      else if (auto* j = dynamic_cast<Joint2D*>(c)) AddJoint(*j);
-      else if (auto* ef = dynamic_cast<AreaEffector2D*>(c)) AddEffector(*ef);
+      if (auto* rb = dynamic_cast<Rigidbody2D*>(c))
+        AddBody(*rb);
+      else if (auto* col = dynamic_cast<Collider2D*>(c))
+        AddCollider(*col);
+      else if (auto* j = dynamic_cast<Joint2D*>(c))
+        AddJoint(*j);
+      else if (auto* ef = dynamic_cast<AreaEffector2D*>(c))
+        AddEffector(*ef);
     }
     for (size_t i = g->childCount(); i > 0; --i) stack.push_back(g->GetChild(i - 1));
   }
@@ -363,8 +370,10 @@ void PhysicsWorld::ApplyEffectors(float dt) {
         b2Contact* k = ce->contact;
         if (!k->IsTouching()) continue;
         b2Fixture* other = nullptr;
-        if (ColliderOf(k->GetFixtureA()) == c) other = k->GetFixtureB();
-        else if (ColliderOf(k->GetFixtureB()) == c) other = k->GetFixtureA();
+        if (ColliderOf(k->GetFixtureA()) == c)
+          other = k->GetFixtureB();
+        else if (ColliderOf(k->GetFixtureB()) == c)
+          other = k->GetFixtureA();
         Collider2D* oc = ColliderOf(other);
         if (!oc) continue;
         b2Body* body = other->GetBody();
@@ -440,8 +449,10 @@ void PhysicsWorld::ForEachSensorOverlap(const Collider2D& c, const std::function
   for (const SensorOverlap& o : _sensorOverlaps) {
     Collider2D* x = ColliderOf(o.a);
     Collider2D* y = ColliderOf(o.b);
-    if (x == &c && y) fn(*y);
-    else if (y == &c && x) fn(*x);
+    if (x == &c && y)
+      fn(*y);
+    else if (y == &c && x)
+      fn(*x);
   }
 }
 
@@ -453,7 +464,8 @@ void PhysicsWorld::BeginMoves(float dt) {
     if (b && b->GetType() != b2_staticBody) {
       _moves.push_back({rb, FromB2(b->GetLinearVelocity()), b->GetAngularVelocity()});
       if (rb->_hasMove) b->SetLinearVelocity((1.0f / dt) * (ToB2(rb->_moveTarget) - b->GetPosition()));
-      if (rb->_hasMoveRotation) b->SetAngularVelocity(std::remainder(rb->_moveAngle - b->GetAngle(), 2.0f * Mathf::PI) / dt);
+      if (rb->_hasMoveRotation)
+        b->SetAngularVelocity(std::remainder(rb->_moveAngle - b->GetAngle(), 2.0f * Mathf::PI) / dt);
       b->SetAwake(true);
     }
     rb->_hasMove = false;
@@ -534,8 +546,8 @@ static std::string Number(float v) {
 static float Sanitized(float v, float fallback, float lo, const Rigidbody2D& rb, const char* field) {
   if (std::isfinite(v) && v >= lo) return v;
   const float used = std::isfinite(v) ? lo : fallback;
-  Log::Warning("Rigidbody2D on '" + rb.gameObject().path() + "': " + field + " " + Number(v) + " is out of range; using " +
-               Number(used));
+  Log::Warning("Rigidbody2D on '" + rb.gameObject().path() + "': " + field + " " + Number(v) +
+               " is out of range; using " + Number(used));
   return used;
 }
 
@@ -898,7 +910,8 @@ void PhysicsWorld::CreateJoint(Joint2D& j) {
   if (!own || own->_world != this || !own->_body) return;
   if (other && (other->_world != this || !other->_body)) return;
   if (other == own) {
-    Log::Warning(std::string(j.TypeName()) + " on '" + j.gameObject().path() + "' is connected to its own body; ignored");
+    Log::Warning(std::string(j.TypeName()) + " on '" + j.gameObject().path() +
+                 "' is connected to its own body; ignored");
     return;
   }
   const Affine2 ownWorld = Affine2::FromTransform(own->transform());

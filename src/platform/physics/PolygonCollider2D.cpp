@@ -27,6 +27,7 @@ void PolygonCollider2D::BuildShapes(ShapeBuilder& builder) const {
   if (builder.shapes().size() == before && !_warned && transform().lossyScale().x != 0.0f &&
       transform().lossyScale().y != 0.0f) {
     _warned = true;
-    Log::Warning("PolygonCollider2D on '" + gameObject().path() + "': the points do not make a polygon with area; no shape");
+    Log::Warning("PolygonCollider2D on '" + gameObject().path() +
+                 "': the points do not make a polygon with area; no shape");
   }
 }

@@ -6,7 +6,9 @@
 namespace {
 float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
-bool Close(Vector2 a, Vector2 b) { return (a - b).sqrMagnitude() < PolygonGeometry::kWeldDistance * PolygonGeometry::kWeldDistance; }
+bool Close(Vector2 a, Vector2 b) {
+  return (a - b).sqrMagnitude() < PolygonGeometry::kWeldDistance * PolygonGeometry::kWeldDistance;
+}
 
 // Whether p lies inside or on the triangle abc (counter-clockwise).
 bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {

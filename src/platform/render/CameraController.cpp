@@ -182,8 +182,7 @@ Vector2 CameraController::shakeOffset() const {
     const float envelope = k * k;
     const float ph = kTwoPi * s.preset.frequency * s.elapsed;
     // Two unrelated rates keep the motion from tracing a line.
-    sum += Vector2{std::sin(ph), std::sin(ph * 1.31f) * std::cos(ph * 0.47f)} *
-           (s.preset.amplitude * envelope);
+    sum += Vector2{std::sin(ph), std::sin(ph * 1.31f) * std::cos(ph * 0.47f)} * (s.preset.amplitude * envelope);
   }
   return sum;
 }

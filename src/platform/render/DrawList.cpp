@@ -11,8 +11,8 @@ DrawVertex* DrawList::Append(uint32_t count, const void* texture) {
   const uint32_t first = static_cast<uint32_t>(_vertices.size());
   _vertices.resize(_vertices.size() + count);
   DrawCommand* last = _commands.empty() ? nullptr : &_commands.back();
-  if (last && last->layer == _layer && last->order == _order && last->depth == _depth && last->texture == texture && last->clip == _clip &&
-      last->first + last->count == first) {
+  if (last && last->layer == _layer && last->order == _order && last->depth == _depth && last->texture == texture &&
+      last->clip == _clip && last->first + last->count == first) {
     last->count += count;
   } else {
     _commands.push_back({_layer, _order, _depth, texture, _clip, first, count});

@@ -19,28 +19,28 @@ std::span<const char* const> EnumNamesOf(ParticleShape);
 // angles in degrees (0 = +x, counter-clockwise; a mirrored emitter mirrors them).
 struct ParticleSettings {
   bool looping = false;
-  float duration = 1.0f;         // one emission cycle
-  bool playOnAwake = true;       // plays whenever the effect is enabled
-  int burstCount = 20;           // emitted at the start of every cycle
-  float rateOverTime = 0.0f;     // further particles per second while emitting
+  float duration = 1.0f;      // one emission cycle
+  bool playOnAwake = true;    // plays whenever the effect is enabled
+  int burstCount = 20;        // emitted at the start of every cycle
+  float rateOverTime = 0.0f;  // further particles per second while emitting
   int maxParticles = 500;
   Vector2 lifetime{0.6f, 1.0f};  // random in [x, y]
   Vector2 speed{2.0f, 4.0f};
   float direction = 90.0f;
-  float spread = 360.0f;         // full width of the cone of directions
-  float emitterRadius = 0.0f;    // particles start anywhere in this circle
-  float gravity = 0.0f;          // downward acceleration, units/s²
-  float drag = 0.0f;             // velocity lost per second, as a rate
+  float spread = 360.0f;       // full width of the cone of directions
+  float emitterRadius = 0.0f;  // particles start anywhere in this circle
+  float gravity = 0.0f;        // downward acceleration, units/s²
+  float drag = 0.0f;           // velocity lost per second, as a rate
   Vector2 startSize{0.15f, 0.3f};
   std::vector<float> sizeOverLife{1.0f, 0.0f};  // size multipliers, evenly spaced over life
   std::vector<Color> colorOverLife{Color::white(), Color{1, 1, 1, 0}};
-  Vector2 spin{0.0f, 0.0f};      // degrees per second
+  Vector2 spin{0.0f, 0.0f};  // degrees per second
   ParticleShape shape = ParticleShape::Circle;
-  float sparkStretch = 0.06f;    // a spark is as long as this many seconds of its travel
-  bool worldSpace = true;        // particles stay where emitted when the emitter moves
-  bool unscaledTime = false;     // simulate in real time (menus while paused)
+  float sparkStretch = 0.06f;           // a spark is as long as this many seconds of its travel
+  bool worldSpace = true;               // particles stay where emitted when the emitter moves
+  bool unscaledTime = false;            // simulate in real time (menus while paused)
   bool keepPlayingWhenDetached = true;  // live particles outlast the effect's destruction
-  int seed = 0;                  // 0: drawn from the engine's seeded Random when first played
+  int seed = 0;                         // 0: drawn from the engine's seeded Random when first played
 
   void DeclareFields(FieldVisitor& v);
 };

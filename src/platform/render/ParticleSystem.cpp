@@ -28,9 +28,7 @@ void ParticleSystem::DeclareFields(FieldVisitor& v) {
   });
 }
 
-Affine2 ParticleSystem::EmitterToSpace() const {
-  return _settings.worldSpace ? LocalToWorld() : Affine2::Identity();
-}
+Affine2 ParticleSystem::EmitterToSpace() const { return _settings.worldSpace ? LocalToWorld() : Affine2::Identity(); }
 
 void ParticleSystem::Emit(int count) {
   if (count <= 0) return;

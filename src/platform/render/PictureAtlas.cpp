@@ -7,8 +7,8 @@
 #include "render/Picture.h"
 
 namespace {
-constexpr int kPadding = 1;   // transparent pixels around a raster (sampling at its edges)
-constexpr int kSteps = 256;   // scale steps per octave: rasters within 0.14% of the scale asked
+constexpr int kPadding = 1;  // transparent pixels around a raster (sampling at its edges)
+constexpr int kSteps = 256;  // scale steps per octave: rasters within 0.14% of the scale asked
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 }  // namespace

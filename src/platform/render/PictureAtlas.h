@@ -64,7 +64,9 @@ class PictureAtlas {
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {
-    size_t operator()(const Key& k) const { return std::hash<uint64_t>()(k.id * 1315423911u + static_cast<uint64_t>(k.scale)); }
+    size_t operator()(const Key& k) const {
+      return std::hash<uint64_t>()(k.id * 1315423911u + static_cast<uint64_t>(k.scale));
+    }
   };
   struct Shelf {
     int y = 0;

@@ -127,7 +127,8 @@ void SdlRenderBackend::Submit(const DrawList& list) {
             const int sy0 = static_cast<int>(std::lround(u.v0 * static_cast<float>(th)));
             const SDL_Rect src{sx0, sy0, static_cast<int>(std::lround(u.u1 * static_cast<float>(tw))) - sx0,
                                static_cast<int>(std::lround(u.v1 * static_cast<float>(th))) - sy0};
-            if (std::fabs(static_cast<float>(src.w) - u.w) < 0.5f && std::fabs(static_cast<float>(src.h) - u.h) < 0.5f) {
+            if (std::fabs(static_cast<float>(src.w) - u.w) < 0.5f &&
+                std::fabs(static_cast<float>(src.h) - u.h) < 0.5f) {
               // Texel for texel, on whole pixels (the software renderer would cut the bias off anyway).
               const SDL_Rect r{static_cast<int>(std::floor(u.x)), static_cast<int>(std::floor(u.y)), src.w, src.h};
               SDL_RenderCopy(_renderer, tex, &src, &r);
@@ -240,8 +241,8 @@ bool SdlRenderBackend::ReadPixels(Image& out) {
 bool SdlRenderBackend::SaveScreenshot(const std::string& path) {
   Image img;
   if (!ReadPixels(img)) return false;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(img.rgba.data(), img.width, img.height, 32,
-                                                            img.width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(img.rgba.data(), img.width, img.height, 32, img.width * 4,
+                                                            SDL_PIXELFORMAT_RGBA32);
   if (!surface) {
     Log::Error("screenshot " + path + ": " + SDL_GetError());
     return false;

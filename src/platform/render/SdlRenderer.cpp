@@ -15,7 +15,8 @@ bool WindowOptions::ParseGeometry(std::string_view text, int& width, int& height
   const std::string_view hs = text.substr(x + 1);
   auto [pw, ew] = std::from_chars(ws.data(), ws.data() + ws.size(), w);
   auto [ph, eh] = std::from_chars(hs.data(), hs.data() + hs.size(), h);
-  if (ew != std::errc() || eh != std::errc() || pw != ws.data() + ws.size() || ph != hs.data() + hs.size()) return false;
+  if (ew != std::errc() || eh != std::errc() || pw != ws.data() + ws.size() || ph != hs.data() + hs.size())
+    return false;
   if (w < 16 || h < 16 || w > 16384 || h > 16384) return false;
   width = w;
   height = h;
@@ -100,9 +101,7 @@ bool SdlRenderer::minimized() const {
   return (f & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
-bool SdlRenderer::fullscreen() const {
-  return _window && (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0;
-}
+bool SdlRenderer::fullscreen() const { return _window && (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0; }
 
 void SdlRenderer::SetFullscreen(bool on) {
   if (!_window) return;

@@ -81,12 +81,8 @@ void ShapeRenderer::Draw(Painter& painter) {
         painter.StrokePolylineStyled(_outline, _outlineWidth, line, true, style);
       }
       return;
-    case ShapeRendererKind::Ellipse:
-      Tessellator::EllipsePoints(_offset, _size * 0.5f, upp, _outline);
-      break;
-    case ShapeRendererKind::Polygon:
-      _outline = _points;
-      break;
+    case ShapeRendererKind::Ellipse: Tessellator::EllipsePoints(_offset, _size * 0.5f, upp, _outline); break;
+    case ShapeRendererKind::Polygon: _outline = _points; break;
     case ShapeRendererKind::Line:
       if (outlined) painter.StrokePolylineStyled(_points, _lineWidth + 2.0f * _outlineWidth, line, _closed, style);
       painter.StrokePolylineStyled(_points, _lineWidth, fill, _closed, style);

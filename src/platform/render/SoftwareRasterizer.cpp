@@ -126,8 +126,8 @@ struct Plane {
 inline uint32_t ClampByte(float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
 
 void FillOne(PixelBuffer& dst, const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const Clip& clip) {
-  const bool uniform = a.r == b.r && a.r == c.r && a.g == b.g && a.g == c.g && a.b == b.b && a.b == c.b &&
-                       a.a == b.a && a.a == c.a;
+  const bool uniform = a.r == b.r && a.r == c.r && a.g == b.g && a.g == c.g && a.b == b.b && a.b == c.b && a.a == b.a &&
+                       a.a == c.a;
   if (uniform) {
     if (a.a == 0) return;
     const uint32_t r = a.r, g = a.g, bl = a.b, al = a.a;
@@ -233,8 +233,8 @@ inline bool Uniform(const DrawVertex& a, const DrawVertex& b, const DrawVertex& 
 }
 inline bool SamePos(const DrawVertex& a, const DrawVertex& b) { return a.x == b.x && a.y == b.y; }
 
-void TextureOne(PixelBuffer& dst, const PixelBuffer& tex, const DrawVertex& a, const DrawVertex& b,
-                const DrawVertex& c, const Clip& clip, bool additive, bool opaqueTexture) {
+void TextureOne(PixelBuffer& dst, const PixelBuffer& tex, const DrawVertex& a, const DrawVertex& b, const DrawVertex& c,
+                const Clip& clip, bool additive, bool opaqueTexture) {
   const Plane pu = Plane::Of(a, b, c, a.u * static_cast<float>(tex.width), b.u * static_cast<float>(tex.width),
                              c.u * static_cast<float>(tex.width));
   const Plane pv = Plane::Of(a, b, c, a.v * static_cast<float>(tex.height), b.v * static_cast<float>(tex.height),
@@ -344,8 +344,8 @@ void SoftwareRasterizer::FillTriangles(PixelBuffer& dst, const DrawVertex* v, co
 }
 
 void SoftwareRasterizer::DrawTexturedTriangles(PixelBuffer& dst, const PixelBuffer& tex, const DrawVertex* v,
-                                               const int* idx, size_t count, const PixelRect* clipRect,
-                                               bool additive, bool opaqueTexture) {
+                                               const int* idx, size_t count, const PixelRect* clipRect, bool additive,
+                                               bool opaqueTexture) {
   if (!tex.pixels || tex.width <= 0 || tex.height <= 0) return;
   const Clip clip = MakeClip(dst, clipRect);
   if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return;

@@ -60,16 +60,18 @@ void Sprite::PaintShape(Painter& p, const SpriteShape& s, const SpriteLibrary& l
       break;
     }
     case SpriteShapeKind::Polygon: {
-      if (rotated) p.PushTransform(Affine2::Translation(s.center) * Affine2::Rotation(s.rotation) *
-                                   Affine2::Translation(-s.center));
+      if (rotated)
+        p.PushTransform(Affine2::Translation(s.center) * Affine2::Rotation(s.rotation) *
+                        Affine2::Translation(-s.center));
       if (s.hasFill) p.FillPolygon(s.points, fill);
       if (outline) p.StrokePolylineStyled(s.points, s.outlineWidth, s.outline, true, s.stroke);
       if (rotated) p.PopTransform();
       break;
     }
     case SpriteShapeKind::Line: {
-      if (rotated) p.PushTransform(Affine2::Translation(s.center) * Affine2::Rotation(s.rotation) *
-                                   Affine2::Translation(-s.center));
+      if (rotated)
+        p.PushTransform(Affine2::Translation(s.center) * Affine2::Rotation(s.rotation) *
+                        Affine2::Translation(-s.center));
       if (outline) p.StrokePolylineStyled(s.points, s.width + 2.0f * s.outlineWidth, s.outline, s.closed, s.stroke);
       p.StrokePolylineStyled(s.points, s.width, fill, s.closed, s.stroke);
       if (rotated) p.PopTransform();

@@ -18,12 +18,12 @@ enum class SpriteShapeKind { Rect, Circle, Ellipse, Polygon, Line, Arc, Star, Sp
 struct SpriteShape {
   SpriteShapeKind kind = SpriteShapeKind::Rect;
   Vector2 center{};
-  Vector2 size{1.0f, 1.0f};  // rect
-  float radius = 0.0f;       // circle, arc and star (outer) radius; rect corner radius
-  Vector2 radii{};           // ellipse
-  float innerRadius = 0.0f;  // star
-  int starPoints = 5;        // star
-  float rotation = 0.0f;     // degrees, counter-clockwise, about `center`
+  Vector2 size{1.0f, 1.0f};     // rect
+  float radius = 0.0f;          // circle, arc and star (outer) radius; rect corner radius
+  Vector2 radii{};              // ellipse
+  float innerRadius = 0.0f;     // star
+  int starPoints = 5;           // star
+  float rotation = 0.0f;        // degrees, counter-clockwise, about `center`
   std::vector<Vector2> points;  // polygon, line
   bool closed = false;          // line
   float width = 1.0f;           // line and arc thickness
@@ -52,10 +52,10 @@ struct SpriteMesh {
 class Sprite {
  public:
   std::string name;
-  std::string source;  // file it came from, for messages
-  Vector2 size{1.0f, 1.0f};    // world units
-  Vector2 box{1.0f, 1.0f};     // drawing units spanning `size`
-  Vector2 pivot{0.5f, 0.5f};   // fraction of the box at the object's origin
+  std::string source;         // file it came from, for messages
+  Vector2 size{1.0f, 1.0f};   // world units
+  Vector2 box{1.0f, 1.0f};    // drawing units spanning `size`
+  Vector2 pivot{0.5f, 0.5f};  // fraction of the box at the object's origin
   std::vector<SpriteShape> shapes;
 
   // Drawing units → sprite-local world units.

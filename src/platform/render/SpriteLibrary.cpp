@@ -83,10 +83,9 @@ constexpr KindName kKinds[] = {{"rect", SpriteShapeKind::Rect},       {"circle",
                                {"line", SpriteShapeKind::Line},       {"arc", SpriteShapeKind::Arc},
                                {"star", SpriteShapeKind::Star},       {"sprite", SpriteShapeKind::Sprite}};
 
-const char* const kShapeKeys[] = {"type",   "center", "size", "radius", "radii", "inner",  "tips",
-                                  "rotation", "points", "closed", "width", "cap", "join", "from",
-                                  "to",     "fill",   "color", "outline", "outlineWidth", "sprite", "scale",
-                                  "comment"};
+const char* const kShapeKeys[] = {"type",   "center",  "size",         "radius", "radii", "inner",  "tips", "rotation",
+                                  "points", "closed",  "width",        "cap",    "join",  "from",   "to",   "fill",
+                                  "color",  "outline", "outlineWidth", "sprite", "scale", "comment"};
 const char* const kSpriteKeys[] = {"size", "box", "pivot", "shapes", "defaults", "comment"};
 const char* const kDefaultKeys[] = {"fill", "color", "outline", "outlineWidth", "cap", "join", "comment"};
 
@@ -270,8 +269,8 @@ bool SpriteLibrary::ParseSprite(const std::string& name, const json& node, const
   return true;
 }
 
-bool SpriteLibrary::ParseShape(const json& node, const std::string& where, const json& palette,
-                               const json& defaults, SpriteShape& s) {
+bool SpriteLibrary::ParseShape(const json& node, const std::string& where, const json& palette, const json& defaults,
+                               SpriteShape& s) {
   if (!node.is_object()) {
     Error(where + ": a shape must be an object");
     return false;
@@ -290,7 +289,8 @@ bool SpriteLibrary::ParseShape(const json& node, const std::string& where, const
     return false;
   }
   const std::string& t = type->get_ref<const std::string&>();
-  const KindName* kind = std::find_if(std::begin(kKinds), std::end(kKinds), [&](const KindName& k) { return t == k.name; });
+  const KindName* kind = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                      [&](const KindName& k) { return t == k.name; });
   if (kind == std::end(kKinds)) {
     Error(where + ": unknown type \"" + t + "\"");
     return false;
@@ -407,8 +407,7 @@ bool SpriteLibrary::ParseShape(const json& node, const std::string& where, const
       s.sprite = n->get<std::string>();
       break;
     }
-    default:
-      break;
+    default: break;
   }
   return true;
 }

@@ -70,7 +70,8 @@ void ScriptedAdNetwork::Load(AdFormat format, const std::string& adUnitId) {
 
 void ScriptedAdNetwork::Advance(double seconds) {
   for (PendingLoad& p : _pending) p.remaining -= seconds;
-  auto due = std::stable_partition(_pending.begin(), _pending.end(), [](const PendingLoad& p) { return p.remaining > 0; });
+  auto due = std::stable_partition(_pending.begin(), _pending.end(),
+                                   [](const PendingLoad& p) { return p.remaining > 0; });
   std::vector<PendingLoad> answered(std::make_move_iterator(due), std::make_move_iterator(_pending.end()));
   _pending.erase(due, _pending.end());
   for (const PendingLoad& p : answered) Answer(p);
@@ -84,12 +85,8 @@ void ScriptedAdNetwork::Answer(const PendingLoad& load) {
       slot.unitId = load.unitId;
       Post(AdEventType::Loaded, load.format, load.unitId);
       break;
-    case LoadOutcome::NoFill:
-      Post(AdEventType::LoadFailed, load.format, load.unitId, AdErrorCode::NoFill);
-      break;
-    case LoadOutcome::LoadFail:
-      Post(AdEventType::LoadFailed, load.format, load.unitId, _error);
-      break;
+    case LoadOutcome::NoFill: Post(AdEventType::LoadFailed, load.format, load.unitId, AdErrorCode::NoFill); break;
+    case LoadOutcome::LoadFail: Post(AdEventType::LoadFailed, load.format, load.unitId, _error); break;
   }
 }
 

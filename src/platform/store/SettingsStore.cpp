@@ -408,8 +408,8 @@ void SettingsStore::Flush() {
   // A checkpoint syncs the log before copying it and the file after, whatever the sync mode.
   const int rc = sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   if (rc != SQLITE_OK && rc != SQLITE_BUSY) {
-    Log::Once("settings.flush", LogLevel::Warning, "settings store: flushing ", _path, " failed (",
-              ErrorText(_db, rc), ")");
+    Log::Once("settings.flush", LogLevel::Warning, "settings store: flushing ", _path, " failed (", ErrorText(_db, rc),
+              ")");
   }
 }
 

@@ -133,4 +133,3 @@ class SettingsStore {
   bool _warnedNotSaved = false;
   bool _warnedWriteFailed = false;
 };
-

@@ -18,7 +18,7 @@ struct RichStyle {
 struct RichRun {
   enum class Kind { Text, Sprite, LineBreak };
   Kind kind = Kind::Text;
-  std::string text;        // Text: UTF-8 characters, tags removed
+  std::string text;  // Text: UTF-8 characters, tags removed
   RichStyle style;
   int spriteIndex = -1;    // Sprite: index into the label's sprite asset, or -1 when named
   std::string spriteName;  // Sprite: a sprite name, when written <sprite name="coin">

@@ -11,7 +11,7 @@ namespace {
 
 struct Piece {
   TextLayoutItem item;
-  float trailing = 0.0f;   // width of trailing spaces
+  float trailing = 0.0f;    // width of trailing spaces
   bool breakAfter = false;  // a line may break after this piece
   bool lineBreak = false;   // a forced break (the piece itself is empty)
 };
@@ -56,8 +56,8 @@ TextLayoutResult TextLayout::Build(const std::vector<RichRun>& runs, const Optio
         }
         if (name.empty()) {
           // An index the icon set does not have: left out.
-          Log::Once("ui-icon-" + std::to_string(run.spriteIndex), LogLevel::Warning, "text icon <sprite=",
-                    run.spriteIndex, "> is not in the label's icon set; left out");
+          Log::Once("ui-icon-" + std::to_string(run.spriteIndex), LogLevel::Warning,
+                    "text icon <sprite=", run.spriteIndex, "> is not in the label's icon set; left out");
           break;
         }
         Piece p;
@@ -88,7 +88,8 @@ TextLayoutResult TextLayout::Build(const std::vector<RichRun>& runs, const Optio
           p.item.height = m.y;
           size_t trimmed = word.find_last_not_of(' ');
           trimmed = trimmed == std::string_view::npos ? 0 : trimmed + 1;
-          if (trimmed < word.size()) p.trailing = m.x - measure(word.substr(0, trimmed), run.style.size, run.style.bold).x;
+          if (trimmed < word.size())
+            p.trailing = m.x - measure(word.substr(0, trimmed), run.style.size, run.style.bold).x;
           p.breakAfter = spaces;
           pieces.push_back(std::move(p));
           start = end;
@@ -102,9 +103,11 @@ TextLayoutResult TextLayout::Build(const std::vector<RichRun>& runs, const Optio
   TextLayoutLine line;
   float lineTrailing = 0.0f;
   auto finishLine = [&](float emptyHeight) {
-    line.width = std::max(0.0f, (line.items.empty() ? 0.0f : line.items.back().x + line.items.back().width) - lineTrailing);
+    line.width = std::max(0.0f,
+                          (line.items.empty() ? 0.0f : line.items.back().x + line.items.back().width) - lineTrailing);
     float h = 0.0f;
-    for (const auto& it : line.items) h = std::max(h, it.kind == TextLayoutItem::Kind::Sprite ? it.height + it.raise : it.height);
+    for (const auto& it : line.items)
+      h = std::max(h, it.kind == TextLayoutItem::Kind::Sprite ? it.height + it.raise : it.height);
     if (line.items.empty()) h = emptyHeight;
     line.height = h * options.lineSpacing;
     out.height += line.height;
@@ -146,7 +149,8 @@ TextLayoutResult TextLayout::Build(const std::vector<RichRun>& runs, const Optio
       wordTrailing = pieces[j].trailing;
       if (pieces[j++].breakAfter) break;
     }
-    if (options.maxWidth > 0.0f && !line.items.empty() && cursor() + wordWidth - wordTrailing > options.maxWidth + 0.01f) {
+    if (options.maxWidth > 0.0f && !line.items.empty() &&
+        cursor() + wordWidth - wordTrailing > options.maxWidth + 0.01f) {
       finishLine(baseHeight);
     }
     for (size_t k = i; k < j; ++k) place(pieces[k]);

@@ -16,7 +16,7 @@ struct TextLayoutItem {
   std::string text;    // Text: the characters
   std::string sprite;  // Sprite: the sprite name
   RichStyle style;
-  float x = 0.0f;       // left edge from the start of the line
+  float x = 0.0f;  // left edge from the start of the line
   float width = 0.0f;
   float height = 0.0f;  // line-box height (text) or icon side (sprite)
   float raise = 0.0f;   // Sprite: lift of the icon's bottom above the line's bottom
@@ -24,7 +24,7 @@ struct TextLayoutItem {
 
 struct TextLayoutLine {
   std::vector<TextLayoutItem> items;
-  float width = 0.0f;   // without trailing spaces
+  float width = 0.0f;  // without trailing spaces
   float height = 0.0f;
   float bottom = 0.0f;  // distance from the top of the block down to this line's bottom
 };
@@ -44,8 +44,8 @@ class TextLayout {
   using Measure = std::function<Vector2(std::string_view text, float size, bool bold)>;
 
   struct Options {
-    float maxWidth = 0.0f;     // <= 0: no wrapping
-    float lineSpacing = 1.0f;  // multiplies line heights
+    float maxWidth = 0.0f;                 // <= 0: no wrapping
+    float lineSpacing = 1.0f;              // multiplies line heights
     const SpriteAsset* sprites = nullptr;  // resolves <sprite=N>; null: indexed icons are left out
   };
 

@@ -112,8 +112,9 @@ UIEventSystem::PointerState& UIEventSystem::StateOf(int id) {
 }
 
 void UIEventSystem::RemoveState(int id) {
-  _pointers.erase(std::remove_if(_pointers.begin(), _pointers.end(), [id](const PointerState& s) { return s.id == id; }),
-                  _pointers.end());
+  _pointers.erase(
+      std::remove_if(_pointers.begin(), _pointers.end(), [id](const PointerState& s) { return s.id == id; }),
+      _pointers.end());
 }
 
 void UIEventSystem::Send(GameObject* target, const std::function<void(UIPointerHandler&)>& fn) {

@@ -87,16 +87,14 @@ std::vector<std::vector<Vector2>> UIGeometry::FillRegions(const Rect& r, FillMet
       for (int i = 0; i < pieces; ++i) {
         const float a0 = (start + sweep * static_cast<float>(i) / static_cast<float>(pieces)) * Mathf::Deg2Rad;
         const float a1 = (start + sweep * static_cast<float>(i + 1) / static_cast<float>(pieces)) * Mathf::Deg2Rad;
-        const std::array<Vector2, 3> wedge = {
-            c, Vector2{c.x + reach * std::cos(a0), c.y + reach * std::sin(a0)},
-            Vector2{c.x + reach * std::cos(a1), c.y + reach * std::sin(a1)}};
+        const std::array<Vector2, 3> wedge = {c, Vector2{c.x + reach * std::cos(a0), c.y + reach * std::sin(a0)},
+                                              Vector2{c.x + reach * std::cos(a1), c.y + reach * std::sin(a1)}};
         auto piece = ClipPainter::ClipPolygon(rect, wedge);
         if (!piece.empty()) out.push_back(std::move(piece));
       }
       break;
     }
-    case FillMethod::None:
-      break;
+    case FillMethod::None: break;
   }
   return out;
 }

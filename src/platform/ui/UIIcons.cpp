@@ -88,8 +88,14 @@ void Play(Painter& p, const IconFrame& f) { Poly(p, f, {{0.2f, 0.1f}, {0.9f, 0.5
 void Arrow(Painter& p, const IconFrame& f, float dir) {
   // dir 1: right, -1: left.
   auto X = [dir](float x) { return dir > 0.0f ? x : 1.0f - x; };
-  Poly(p, f, {{X(0.92f), 0.5f}, {X(0.5f), 0.9f}, {X(0.5f), 0.66f}, {X(0.1f), 0.66f}, {X(0.1f), 0.34f},
-              {X(0.5f), 0.34f}, {X(0.5f), 0.1f}},
+  Poly(p, f,
+       {{X(0.92f), 0.5f},
+        {X(0.5f), 0.9f},
+        {X(0.5f), 0.66f},
+        {X(0.1f), 0.66f},
+        {X(0.1f), 0.34f},
+        {X(0.5f), 0.34f},
+        {X(0.5f), 0.1f}},
        {1, 1, 1, 1});
 }
 
@@ -105,9 +111,9 @@ void Sword(Painter& p, const IconFrame& f) {
 }
 
 void Lock(Painter& p, const IconFrame& f) {
-  p.StrokePolyline(std::array<Vector2, 5>{f.P(0.3f, 0.5f), f.P(0.3f, 0.72f), f.P(0.5f, 0.88f), f.P(0.7f, 0.72f),
-                                          f.P(0.7f, 0.5f)},
-                   f.L(0.09f), f.C(kOutline), false);
+  p.StrokePolyline(
+      std::array<Vector2, 5>{f.P(0.3f, 0.5f), f.P(0.3f, 0.72f), f.P(0.5f, 0.88f), f.P(0.7f, 0.72f), f.P(0.7f, 0.5f)},
+      f.L(0.09f), f.C(kOutline), false);
   Poly(p, f, {{0.16f, 0.08f}, {0.84f, 0.08f}, {0.84f, 0.52f}, {0.16f, 0.52f}}, {0.98f, 0.76f, 0.2f, 1});
 }
 

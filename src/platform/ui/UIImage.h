@@ -26,7 +26,10 @@ class UIImage final : public UIGraphic {
   float cornerRadius() const { return _cornerRadius; }
   void SetCornerRadius(float r) { _cornerRadius = r; }
   float outlineWidth() const { return _outlineWidth; }
-  void SetOutline(float width, Color color) { _outlineWidth = width; _outlineColor = color; }
+  void SetOutline(float width, Color color) {
+    _outlineWidth = width;
+    _outlineColor = color;
+  }
   FillMethod fillMethod() const { return _fillMethod; }
   void SetFillMethod(FillMethod m) { _fillMethod = m; }
   float fillAmount() const { return _fillAmount; }

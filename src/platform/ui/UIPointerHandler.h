@@ -5,10 +5,10 @@ class GameObject;
 
 // What a pointer event tells its receiver. Positions are screen pixels, origin top-left, y down.
 struct PointerEventData {
-  int pointerId = 0;        // the touch id; UIEventSystem::kClickByPathId for a press by path
+  int pointerId = 0;  // the touch id; UIEventSystem::kClickByPathId for a press by path
   Vector2 position{};
-  Vector2 pressPosition{};  // where the pointer went down
-  Vector2 delta{};          // movement since the last event of this pointer
+  Vector2 pressPosition{};        // where the pointer went down
+  Vector2 delta{};                // movement since the last event of this pointer
   GameObject* pressed = nullptr;  // the object that received the down (up, click, drag)
 };
 

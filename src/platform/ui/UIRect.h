@@ -28,7 +28,10 @@ class UIRect final : public Component {
   Vector2 sizeDelta() const { return _sizeDelta; }
   void SetAnchorMin(Vector2 v) { _anchorMin = v; }
   void SetAnchorMax(Vector2 v) { _anchorMax = v; }
-  void SetAnchors(Vector2 min, Vector2 max) { _anchorMin = min; _anchorMax = max; }
+  void SetAnchors(Vector2 min, Vector2 max) {
+    _anchorMin = min;
+    _anchorMax = max;
+  }
   void SetPivot(Vector2 v) { _pivot = v; }
   void SetAnchoredPosition(Vector2 v) { _anchoredPosition = v; }
   void SetSizeDelta(Vector2 v) { _sizeDelta = v; }
@@ -51,8 +54,8 @@ class UIRect final : public Component {
 
   // Places a rect by the fields above inside `parent` (given in the parent's own units):
   // returns the rect in the element's own units and the pivot's position in the parent's units.
-  static Rect Place(const Rect& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
-                    Vector2 anchoredPosition, Vector2 sizeDelta, Vector2& pivotInParent);
+  static Rect Place(const Rect& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 anchoredPosition,
+                    Vector2 sizeDelta, Vector2& pivotInParent);
 
   void DeclareFields(FieldVisitor& v) override;
 

@@ -17,8 +17,8 @@
 REGISTER_COMPONENT(UIText);
 
 namespace {
-constexpr const char* kAlignmentNames[] = {"UpperLeft",  "UpperCenter",  "UpperRight", "MiddleLeft", "MiddleCenter",
-                                           "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+constexpr const char* kAlignmentNames[] = {"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
+                                           "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
 
 TextLayout::Measure CurrentMeasure() {
   TextDrawer* drawer = UIContext::textDrawer();
@@ -73,8 +73,8 @@ TextLayoutResult UIText::BuildLayout(float fontSize, Vector2 size) const {
 }
 
 const TextLayoutResult& UIText::Layout(Vector2 size, float* usedFontSize) {
-  CacheKey key{_text, _fontSize, size, _bold, _richText, _wrap, _autoSize, _lineSpacing, _fontSizeMin,
-               _color, Sprites(), UIContext::textDrawer()};
+  CacheKey key{_text,     _fontSize,    size,         _bold,  _richText, _wrap,
+               _autoSize, _lineSpacing, _fontSizeMin, _color, Sprites(), UIContext::textDrawer()};
   if (!_cacheValid || !(key == _cacheKey)) {
     float chosen = _fontSize;
     _layout = BuildLayout(chosen, size);
@@ -153,8 +153,14 @@ void UIText::DrawGraphic(Painter& painter, const Affine2& toTarget, const Rect& 
     DrawItems(painter, toTarget, rect, _shadowOffset, _shadowColor, alpha);
   }
   if (_outlineWidth > 0.0f && _outlineColor.a > 0.0f) {
-    static constexpr Vector2 kDirs[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7071f, 0.7071f}, {-0.7071f, 0.7071f},
-                                         {0.7071f, -0.7071f}, {-0.7071f, -0.7071f}};
+    static constexpr Vector2 kDirs[8] = {{1, 0},
+                                         {-1, 0},
+                                         {0, 1},
+                                         {0, -1},
+                                         {0.7071f, 0.7071f},
+                                         {-0.7071f, 0.7071f},
+                                         {0.7071f, -0.7071f},
+                                         {-0.7071f, -0.7071f}};
     for (Vector2 d : kDirs) DrawItems(painter, toTarget, rect, d * _outlineWidth, _outlineColor, alpha);
   }
   DrawItems(painter, toTarget, rect, {}, std::nullopt, alpha);

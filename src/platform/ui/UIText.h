@@ -8,9 +8,15 @@
 #include "ui/UIGraphic.h"
 
 enum class TextAlignment {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
 };
 std::span<const char* const> EnumNamesOf(TextAlignment);
 
@@ -36,9 +42,18 @@ class UIText final : public UIGraphic {
   bool wrap() const { return _wrap; }
   void SetWrap(bool w) { _wrap = w; }
   bool autoSize() const { return _autoSize; }
-  void SetAutoSize(bool a, float minSize) { _autoSize = a; _fontSizeMin = minSize; }
-  void SetOutline(float width, Color color) { _outlineWidth = width; _outlineColor = color; }
-  void SetShadow(Vector2 offset, Color color) { _shadowOffset = offset; _shadowColor = color; }
+  void SetAutoSize(bool a, float minSize) {
+    _autoSize = a;
+    _fontSizeMin = minSize;
+  }
+  void SetOutline(float width, Color color) {
+    _outlineWidth = width;
+    _outlineColor = color;
+  }
+  void SetShadow(Vector2 offset, Color color) {
+    _shadowOffset = offset;
+    _shadowColor = color;
+  }
   const std::string& spriteAsset() const { return _spriteAsset; }
   void SetSpriteAsset(std::string name) { _spriteAsset = std::move(name); }
 

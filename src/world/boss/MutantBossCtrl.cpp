@@ -72,24 +72,13 @@ void MutantBossCtrl::Update() {
   GameObject* hero = Hero();
   const float x = hero ? hero->transform().position().x - transform().position().x : 1000.0f;
   switch (_myState) {
-    case State::Idle:
-      UpdateIdle();
-      break;
-    case State::Move:
-      UpdateMove(x);
-      break;
-    case State::Attack:
-      UpdateAttack(x);
-      break;
-    case State::Skill:
-      UpdateSkill(x);
-      break;
-    case State::Stunt:
-      UpdateStunt();
-      break;
+    case State::Idle: UpdateIdle(); break;
+    case State::Move: UpdateMove(x); break;
+    case State::Attack: UpdateAttack(x); break;
+    case State::Skill: UpdateSkill(x); break;
+    case State::Stunt: UpdateStunt(); break;
     case State::None:
-    case State::Dead:
-      break;
+    case State::Dead: break;
   }
 }
 

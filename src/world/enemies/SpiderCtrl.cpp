@@ -69,9 +69,7 @@ void SpiderCtrl::SetMoveDirect(Direct value) {
       _directMove = {-1.0f, 0.0f};
       if (skeleton) skeleton->transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
       break;
-    case Direct::None:
-      _directMove = Vector2::zero();
-      break;
+    case Direct::None: _directMove = Vector2::zero(); break;
   }
   _hasMoveRight = value == Direct::Right;
 }
@@ -90,9 +88,7 @@ void SpiderCtrl::SetMyState(State value) {
   if (!skeleton) return;
   Handle<SpiderCtrl> self(this);
   switch (value) {
-    case State::Move:
-      skeleton->SetAnimation(animWalk, true);
-      break;
+    case State::Move: skeleton->SetAnimation(animWalk, true); break;
     case State::Attack:
       _atkDone = false;
       if (TrackEntry* bite = skeleton->SetAnimation(animAttack, false)) {
@@ -106,12 +102,8 @@ void SpiderCtrl::SetMyState(State value) {
         _atkDone = true;
       }
       break;
-    case State::Idle:
-      skeleton->SetAnimation(animIdle, true);
-      break;
-    case State::Run:
-      skeleton->SetAnimation(animRun, true);
-      break;
+    case State::Idle: skeleton->SetAnimation(animIdle, true); break;
+    case State::Run: skeleton->SetAnimation(animRun, true); break;
     case State::BeHit:
       if (TrackEntry* hit = skeleton->SetAnimation(animHit, false)) {
         hit->Complete = [self](TrackEntry&) {
@@ -119,11 +111,8 @@ void SpiderCtrl::SetMyState(State value) {
         };
       }
       break;
-    case State::Dead:
-      skeleton->SetAnimation(animDead, false);
-      break;
-    case State::None:
-      break;
+    case State::Dead: skeleton->SetAnimation(animDead, false); break;
+    case State::None: break;
   }
 }
 

@@ -35,8 +35,7 @@ void CoastedRollerCtrl::FixedUpdate() {
   Rigidbody2D* body = rb.get();
   if (!body) return;
   const Vector3 right = transform().right();
-  body->AddForce(Vector2{right.x, right.y} * (_realSpeed * Time::fixedDeltaTime() * kForceScale),
-                 ForceMode2D::Force);
+  body->AddForce(Vector2{right.x, right.y} * (_realSpeed * Time::fixedDeltaTime() * kForceScale), ForceMode2D::Force);
 }
 
 void CoastedRollerCtrl::OnMoveRight() {

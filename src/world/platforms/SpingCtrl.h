@@ -44,7 +44,6 @@ class SpingCtrl : public Component {
   void Awake() override;
 
  private:
-
   float _xForce = 0.0f;
   Handle<Animator> _myAnim;
   Handle<GameObject> _player;

@@ -22,7 +22,7 @@ void TeleportCtrl::FixedUpdate() {
 void TeleportCtrl::OnTriggerEnter2D(Collider2D& other) {
   if (!other.CompareTag(Const::TAG_PLAYER)) return;
   GameObject& obj = other.gameObject();
-  if (!_touching.Enter(obj)) return;  // another collider of an object already inside
+  if (!_touching.Enter(obj)) return;   // another collider of an object already inside
   if (_arrived.get() == &obj) return;  // just sent here
   TeleportCtrl* port = OtherPort.get();
   if (!port || !port->AppearPoint) return;

@@ -42,7 +42,6 @@ class TeleportCtrl : public Component {
   void FixedUpdate() override;
 
  private:
-
   // Moves `obj` to this gate's arrival point and holds it there against an immediate return.
   void Receive(GameObject& obj);
 

@@ -94,8 +94,7 @@ void AICtrl::Update() {
         _state = AIState::Move;
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -34,7 +34,6 @@ class AutoArrow : public Component {
   void Start() override;
 
  private:
-
   Handle<Animator> _myAnim;
   ContactCounter _inside;
 };

@@ -77,6 +77,7 @@ void FallTrapCtrl::OnReturn() {
     body->SetVelocity(Vector2::zero());
   }
   _rise.Kill();
-  _rise =
-      Tween::LocalMoveY(transform(), 0.0f, kRiseSeconds).SetLink(*this).OnComplete([this] { Schedule(Step::Fall); });
+  _rise = Tween::LocalMoveY(transform(), 0.0f, kRiseSeconds).SetLink(*this).OnComplete([this] {
+    Schedule(Step::Fall);
+  });
 }

@@ -27,8 +27,7 @@ void LavaDropCtrl::Start() {
 
   _canDrop = _timeDrop > 0.0f;
   if (!_canDrop) {
-    Log::Warning(self.path(), ": LavaDropCtrl _timeDrop is ", std::to_string(_timeDrop),
-                 "; the drop only hangs");
+    Log::Warning(self.path(), ": LavaDropCtrl _timeDrop is ", std::to_string(_timeDrop), "; the drop only hangs");
   }
 }
 

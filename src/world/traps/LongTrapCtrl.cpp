@@ -19,4 +19,3 @@ void LongTrapCtrl::Start() {
 }
 
 void LongTrapCtrl::OnDestroy() { _cycle.Stop(); }
-

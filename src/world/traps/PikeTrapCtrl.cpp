@@ -35,8 +35,7 @@ void PikeTrapCtrl::OnValidateSize() {
   if (!strip) return;
   int count = _totalPike;
   if (count < 1) {
-    Log::Warning(gameObject().path(), ": PikeTrapCtrl _totalPike is ", std::to_string(_totalPike),
-                 "; sized as 1 pike");
+    Log::Warning(gameObject().path(), ": PikeTrapCtrl _totalPike is ", std::to_string(_totalPike), "; sized as 1 pike");
     count = 1;
   }
   const float width = kPikeWidth * static_cast<float>(count);

@@ -27,8 +27,7 @@ void TutorialStep::OnTriggerEnter2D(Collider2D& other) {
     case 3:
       if (ILevelGuide* guide = ILevelGuide::Current()) guide->OnShowAndHideGuide(kPortalText);
       break;
-    default:
-      break;
+    default: break;
   }
   // Deactivated, the zone sends nothing more (the hero's other colliders included).
   gameObject().SetActive(false);

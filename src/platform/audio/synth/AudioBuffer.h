@@ -16,8 +16,12 @@ class AudioBuffer {
 
   std::vector<float>& samples() { return _samples; }
   const std::vector<float>& samples() const { return _samples; }
-  float& At(size_t frame, int channel) { return _samples[frame * static_cast<size_t>(_channels) + static_cast<size_t>(channel)]; }
-  float At(size_t frame, int channel) const { return _samples[frame * static_cast<size_t>(_channels) + static_cast<size_t>(channel)]; }
+  float& At(size_t frame, int channel) {
+    return _samples[frame * static_cast<size_t>(_channels) + static_cast<size_t>(channel)];
+  }
+  float At(size_t frame, int channel) const {
+    return _samples[frame * static_cast<size_t>(_channels) + static_cast<size_t>(channel)];
+  }
 
   // Largest absolute sample value.
   float Peak() const;

@@ -5,7 +5,10 @@
 #include <numbers>
 
 Echo::Echo(const EchoSpec& spec, int sampleRate, int channels)
-    : _spec(spec), _channels(channels), _lines(static_cast<size_t>(channels)), _pos(static_cast<size_t>(channels), 0),
+    : _spec(spec),
+      _channels(channels),
+      _lines(static_cast<size_t>(channels)),
+      _pos(static_cast<size_t>(channels), 0),
       _dampState(static_cast<size_t>(channels), 0.0) {
   for (int c = 0; c < channels; ++c) {
     const double seconds = spec.time * (c == 1 ? 1.07 : 1.0);

@@ -65,8 +65,8 @@ int JsonFields::Integer(const char* key, int fallback, int min, int max) {
   }
   const auto i = v->get<long long>();
   if (i < min || i > max) {
-    Fail(PathOf(key), "must be between " + std::to_string(min) + " and " + std::to_string(max) + " (got " +
-                          std::to_string(i) + ")");
+    Fail(PathOf(key),
+         "must be between " + std::to_string(min) + " and " + std::to_string(max) + " (got " + std::to_string(i) + ")");
     return fallback;
   }
   return static_cast<int>(i);

@@ -43,15 +43,9 @@ float Oscillator::Next(double freq, float fmIndex) {
   }
   double out = 0.0;
   switch (_wave) {
-    case Waveform::Sine:
-      out = std::sin(kTwoPi * phase);
-      break;
-    case Waveform::Triangle:
-      out = 1.0 - 4.0 * std::fabs(phase - 0.5);
-      break;
-    case Waveform::Saw:
-      out = 2.0 * phase - 1.0 - PolyBlep(phase, std::max(dt, 1e-9));
-      break;
+    case Waveform::Sine: out = std::sin(kTwoPi * phase); break;
+    case Waveform::Triangle: out = 1.0 - 4.0 * std::fabs(phase - 0.5); break;
+    case Waveform::Saw: out = 2.0 * phase - 1.0 - PolyBlep(phase, std::max(dt, 1e-9)); break;
     case Waveform::Square: {
       const double d = std::max(dt, 1e-9);
       out = (phase < _duty ? 1.0 : -1.0) + PolyBlep(phase, d) - PolyBlep(Wrap(phase + 1.0 - _duty), d);

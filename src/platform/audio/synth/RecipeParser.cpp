@@ -147,7 +147,8 @@ class Reader {
     }
     if (const json* filter = f.Get("filter")) {
       if (filter->is_array()) {
-        for (size_t i = 0; i < filter->size(); ++i) layer.filters.push_back(Filter((*filter)[i], Index(f.PathOf("filter"), i)));
+        for (size_t i = 0; i < filter->size(); ++i)
+          layer.filters.push_back(Filter((*filter)[i], Index(f.PathOf("filter"), i)));
       } else {
         layer.filters.push_back(Filter(*filter, f.PathOf("filter")));
       }
@@ -164,7 +165,8 @@ class Reader {
     } else if (!list->is_array() || list->empty()) {
       parent.Fail(parent.PathOf("layers"), "expected a list of one or more layers");
     } else {
-      for (size_t i = 0; i < list->size(); ++i) layers.push_back(Layer((*list)[i], Index(parent.PathOf("layers"), i), effect));
+      for (size_t i = 0; i < list->size(); ++i)
+        layers.push_back(Layer((*list)[i], Index(parent.PathOf("layers"), i), effect));
     }
     return layers;
   }
@@ -297,9 +299,8 @@ class Reader {
                               " bars do not fill the section's " + std::to_string(bars) + " bars evenly");
         return 0.0;
       }
-      const bool pitched = std::any_of(spec.layers.begin(), spec.layers.end(), [](const LayerSpec& l) {
-        return l.freq <= 0.0f && l.wave != Waveform::Noise;
-      });
+      const bool pitched = std::any_of(spec.layers.begin(), spec.layers.end(),
+                                       [](const LayerSpec& l) { return l.freq <= 0.0f && l.wave != Waveform::Noise; });
       for (int r = 0; r < static_cast<int>(std::round(repeats)); ++r) {
         for (const PatternNote& n : notes) {
           if (n.freqs.empty() && pitched) {

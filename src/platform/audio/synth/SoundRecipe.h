@@ -56,12 +56,12 @@ struct LayerSpec {
   FmSpec fm;
   EnvelopeSpec env;
   std::vector<FilterSpec> filters;
-  float drive = 0.0f;   // 0..1 soft saturation
+  float drive = 0.0f;  // 0..1 soft saturation
   float volume = 1.0f;
-  float pan = 0.0f;     // -1 left .. 1 right (stereo recipes)
-  float send = 1.0f;    // share sent to the echo
-  float start = 0.0f;   // effects: when the layer starts
-  float length = -1.0f; // effects: how long it is held before its release; < 0: attack + decay
+  float pan = 0.0f;      // -1 left .. 1 right (stereo recipes)
+  float send = 1.0f;     // share sent to the echo
+  float start = 0.0f;    // effects: when the layer starts
+  float length = -1.0f;  // effects: how long it is held before its release; < 0: attack + decay
 };
 
 struct EchoSpec {
@@ -97,7 +97,7 @@ struct SoundRecipe {
   Kind kind = Kind::Effect;
   int sampleRate = 44100;
   int channels = 1;
-  float peak = 0.9f;  // the finished clip is scaled so its largest sample is this
+  float peak = 0.9f;      // the finished clip is scaled so its largest sample is this
   bool normalise = true;  // false: keep the raw level (for balancing a mix; may then clip)
   std::uint64_t seed = 1;
   EchoSpec echo;

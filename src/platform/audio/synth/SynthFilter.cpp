@@ -39,12 +39,8 @@ float SynthFilter::Process(float x) {
     UpdateCoefficients();
   }
   switch (_spec.type) {
-    case FilterType::Lowpass:
-      _y += _a * (x - _y);
-      return static_cast<float>(_y);
-    case FilterType::Highpass:
-      _y += _a * (x - _y);
-      return static_cast<float>(x - _y);
+    case FilterType::Lowpass: _y += _a * (x - _y); return static_cast<float>(_y);
+    case FilterType::Highpass: _y += _a * (x - _y); return static_cast<float>(x - _y);
     case FilterType::Bandpass:
     case FilterType::Resonant: {
       const double v3 = x - _ic2;
