@@ -138,8 +138,12 @@ void PickSkinCtrl::OnShowCollect(int value) {
       PickSkinCtrl* pick = self.get();
       GameObject* c = handle.get();
       if (!pick || !c) return;
-      const Vector3 target = pick->_targetCoin ? pick->_targetCoin->transform().position() : c->transform().position();
-      Tween::Move(c->transform(), target, 0.5f)
+      // On the canvas the flight ends on the counter's centre, wherever it is laid out; out
+      // of a canvas, on its position.
+      Vector3 offset = c->transform().localPosition();
+      const bool onCanvas = pick->_targetCoin && ShopWidgets::OffsetOnto(*c, *pick->_targetCoin, offset);
+      const Vector3 world = pick->_targetCoin ? pick->_targetCoin->transform().position() : c->transform().position();
+      (onCanvas ? Tween::LocalMove(c->transform(), offset, 0.5f) : Tween::Move(c->transform(), world, 0.5f))
           .SetEase(Ease::InBack)
           .SetDelay(delay)
           .SetLink(*c)

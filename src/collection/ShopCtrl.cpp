@@ -27,6 +27,8 @@ void ShopCtrl::Start() {
       if (self) self->OnClickCategory(n);
     });
   }
+  // The buttons' animators wake after the frame's first OnEnable: their flags are set again.
+  OnClickCategory(_category);
 }
 
 void ShopCtrl::OnEnable() {
@@ -42,7 +44,9 @@ void ShopCtrl::OnClickCategory(int n) {
   _category = n;
   for (size_t i = 0; i < _btnCategories.size(); ++i) {
     if (!_btnCategories[i]) continue;
-    if (Animator* anim = _btnCategories[i]->gameObject().GetComponent<Animator>()) {
+    // An animator that has not woken yet gets the flag from Start.
+    Animator* anim = _btnCategories[i]->gameObject().GetComponent<Animator>();
+    if (anim && anim->controller()) {
       anim->SetBool("show", static_cast<int>(i) == n);
     }
   }

@@ -49,3 +49,20 @@ void ShopWidgets::PlaceInGrid(GameObject* tile, Vector2 origin, int index, int c
   const int row = index / columns;
   rect->SetAnchoredPosition({origin.x + cell.x * static_cast<float>(col), origin.y - cell.y * static_cast<float>(row)});
 }
+
+bool ShopWidgets::OffsetOnto(const GameObject& moving, const GameObject& target, Vector3& offset) {
+  const UIRect* from = moving.GetComponent<UIRect>();
+  const UIRect* to = target.GetComponent<UIRect>();
+  if (!from || !to || !from->canvas() || !to->canvas()) return false;
+  // Both points on the canvas, then the difference in the mover's parent units.
+  const Vector2 goal = to->LocalToTarget().Apply(to->rect().center());
+  const Vector2 now = from->LocalToTarget().Apply(Vector2{});
+  const UIRect* parent = moving.parent() ? moving.parent()->GetComponent<UIRect>() : nullptr;
+  const Affine2 toParent = parent ? parent->LocalToTarget() : Affine2::Identity();
+  if (!toParent.Invertible()) return false;
+  const Affine2 fromCanvas = toParent.Inverse();
+  const Vector2 delta = fromCanvas.Apply(goal) - fromCanvas.Apply(now);
+  const Vector3 local = moving.transform().localPosition();
+  offset = {local.x + delta.x, local.y + delta.y, local.z};
+  return true;
+}

@@ -3,6 +3,7 @@
 
 #include "core/Color.h"
 #include "core/Handle.h"
+#include "core/Vector3.h"
 #include "core/Vector2.h"
 
 class GameObject;
@@ -30,4 +31,8 @@ class ShopWidgets {
   // Places a copy of a list template: index 0 where the template stands, then along rows of
   // `columns` cells, rows going down. Cells of size 0 leave it where it is.
   static void PlaceInGrid(GameObject* tile, Vector2 origin, int index, int columns, Vector2 cell);
+  // The local offset (the Transform's localPosition) that puts the UI element `moving`'s pivot
+  // on the centre of the UI element `target`, wherever the two sit on the canvas; false (and
+  // `offset` unchanged) when either is not laid out on a canvas.
+  static bool OffsetOnto(const GameObject& moving, const GameObject& target, Vector3& offset);
 };

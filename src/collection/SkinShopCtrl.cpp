@@ -4,250 +4,104 @@
 #include "anim/TrackEntry.h"
 #include "collection/CollectionRecord.h"
 #include "collection/ICollectionHost.h"
-#include "collection/Ownership.h"
 #include "collection/ShopWidgets.h"
 #include "collection/SkinItem.h"
 #include "collection/SkinNames.h"
 #include "core/FieldVisitor.h"
 #include "core/GameObject.h"
 #include "core/Random.h"
-#include "vocab/EnumText.h"
-#include "vocab/SaveKeys.h"
-#include "render/ParticleSystem.h"
 #include "services/Analytics.h"
-#include "store/StoreBatch.h"
 #include "ui/Button.h"
-#include "ui/UIRect.h"
-#include "ui/UIImage.h"
-#include "ui/UIText.h"
+#include "vocab/EnumText.h"
 
 REGISTER_COMPONENT(SkinShopCtrl);
 
-namespace {
-// The skin shop's owned rule: an opened flag or a Premium entry.
-bool OwnedHere(const SkinCharacter& e) {
-  return e.TypeOpen == UnlockTypes::Premium || SaveKeys::HeroOpened(e.TypeHero).Get() != 0;
-}
-
-UnlockTypes TabType(int n) {
-  switch (n) {
-    case 0: return UnlockTypes::Coin;
-    case 1: return UnlockTypes::Ads;
-    case 2: return UnlockTypes::Level;
-    default: return UnlockTypes::Other;
-  }
-}
-}  // namespace
-
 void SkinShopCtrl::DeclareFields(FieldVisitor& v) {
+  ShopTabCtrl::DeclareFields(v);
   v.Field("_prfSkin", _prfSkin);
-  v.Field("_btnQuerySkin", _btnQuerySkin);
-  v.Field("_columns", _columns);
-  v.Field("_cell", _cell);
-  v.Field("_sprSkinSelect", _sprSkinSelect);
-  v.Field("_sprSkinNormal", _sprSkinNormal);
-  v.Field("_mainSkin", _mainSkin);
-  v.Field("_txtName", _txtName);
-  v.Field("_btnBuyCoin", _btnBuyCoin);
-  v.Field("_btnBuyAds", _btnBuyAds);
-  v.Field("_btnBuyLevel", _btnBuyLevel);
   v.Field("_btnBuyOther", _btnBuyOther);
-  v.Field("_btnSelected", _btnSelected);
-  v.Field("_fxFirework", _fxFirework);
-  v.MethodArg("OnClickQuerySkin", [this](const std::string& arg) { OnClickQuerySkin(std::atoi(arg.c_str())); });
-  v.Method("OnClickBuyCoin", [this] { OnClickBuyCoin(); });
-  v.Method("OnClickBuyAds", [this] { OnClickBuyAds(); });
-  v.Method("OnClickBuyLevel", [this] { OnClickBuyLevel(); });
   v.Method("OnClickOther", [this] { OnClickOther(); });
 }
 
 void SkinShopCtrl::Start() {
   if (!_config) _config = &ConfigCharacters::FromAssets();
-  Handle<SkinShopCtrl> self(this);
-  auto wire = [self](const Handle<Button>& button, void (SkinShopCtrl::*handler)()) {
-    if (!button) return;
-    button->onClick().AddListener([self, handler] {
-      if (self) (self.get()->*handler)();
+  if (_btnBuyOther) {
+    Handle<SkinShopCtrl> self(this);
+    _btnBuyOther->onClick().AddListener([self] {
+      if (self) self->OnClickOther();
     });
-  };
-  wire(_btnBuyCoin, &SkinShopCtrl::OnClickBuyCoin);
-  wire(_btnBuyAds, &SkinShopCtrl::OnClickBuyAds);
-  wire(_btnBuyLevel, &SkinShopCtrl::OnClickBuyLevel);
-  wire(_btnBuyOther, &SkinShopCtrl::OnClickOther);
+  }
+  ShopTabCtrl::Start();
+}
 
-  if (SkinItem* prefab = _prfSkin.get()) {
-    GameObject* parent = prefab->gameObject().parent();
-    const UIRect* place = prefab->gameObject().GetComponent<UIRect>();
-    const Vector2 origin = place ? place->anchoredPosition() : Vector2{};
-    for (size_t i = 0; i < _config->TotalSkins.size(); ++i) {
-      GameObject* copy = GameObject::Instantiate(prefab->gameObject(), parent);
-      ShopWidgets::PlaceInGrid(copy, origin, static_cast<int>(i), _columns, _cell);
-      copy->SetName("Tile" + std::to_string(i));
-      SkinItem* tile = copy->GetComponent<SkinItem>();
-      tile->OnSetID(
-          [self](const SkinCharacter& e, int id) {
-            if (self) self->OnClickSkin(e, id);
-          },
-          static_cast<int>(i));
-      copy->SetActive(false);
-      _listSkin.push_back(tile);
-    }
-    prefab->gameObject().SetActive(false);
-  }
-  for (size_t i = 0; i < _btnQuerySkin.size(); ++i) {
-    if (!_btnQuerySkin[i]) continue;
-    const int n = static_cast<int>(i);
-    _btnQuerySkin[i]->onClick().AddListener([self, n] {
-      if (self) self->OnClickQuerySkin(n);
-    });
-  }
-  OnClickQuerySkin(0);
+GameObject* SkinShopCtrl::TileTemplate() const { return _prfSkin ? &_prfSkin->gameObject() : nullptr; }
+
+int SkinShopCtrl::EntryCount() const { return static_cast<int>(_config->TotalSkins.size()); }
+
+void SkinShopCtrl::AddTile(GameObject& copy, int index) {
+  SkinItem* tile = copy.GetComponent<SkinItem>();
+  Handle<SkinShopCtrl> self(this);
+  tile->OnSetID(
+      [self](const SkinCharacter& e, int id) {
+        if (self) self->OnClickSkin(e, id);
+      },
+      index);
+  _listSkin.push_back(tile);
 }
 
 std::vector<const SkinCharacter*> SkinShopCtrl::OnQuerySkin(UnlockTypes type) const {
   return _config ? _config->Query(type) : std::vector<const SkinCharacter*>{};
 }
 
-void SkinShopCtrl::OnClickQuerySkin(int n) {
-  for (size_t i = 0; i < _btnQuerySkin.size(); ++i) {
-    Button* tab = _btnQuerySkin[i].get();
-    if (!tab) continue;
-    const bool chosen = static_cast<int>(i) == n;
-    if (UIImage* bg = tab->gameObject().GetComponent<UIImage>())
-      bg->SetSprite(chosen ? _sprSkinSelect : _sprSkinNormal);
-    if (GameObject* mark = tab->gameObject().GetChild(1)) mark->SetActive(chosen);
-  }
-  if (n < 0 || n > 3) return;
-  _tab = n;
-  const std::vector<const SkinCharacter*> found = OnQuerySkin(TabType(n));
+int SkinShopCtrl::ShowMatches(UnlockTypes type) {
+  const std::vector<const SkinCharacter*> found = OnQuerySkin(type);
   for (size_t i = 0; i < _listSkin.size(); ++i) {
-    SkinItem* tile = _listSkin[i];
     const bool shown = i < found.size();
-    tile->gameObject().SetActive(shown);
-    if (shown) tile->OnSetSkin(*found[i]);
+    _listSkin[i]->gameObject().SetActive(shown);
+    if (shown) _listSkin[i]->OnSetSkin(*found[i]);
   }
-  if (found.empty() || _listSkin.empty()) {
-    ShowEmptyDetail();
-    return;
-  }
-  _listSkin[0]->OnClickSkin();
+  return _listSkin.empty() ? 0 : static_cast<int>(found.size());
 }
 
-void SkinShopCtrl::ShowEmptyDetail() {
-  _hasCache = false;
-  for (SkinItem* tile : _listSkin) tile->OnSelect(false);
-  if (_mainSkin) _mainSkin->gameObject().SetActive(false);
-  if (_txtName) _txtName->SetText("");
-  ShopWidgets::Show(_btnSelected, false);
-  ShowBuyButtons(false, false, false, false);
+void SkinShopCtrl::ClickTile(int index) { _listSkin[static_cast<size_t>(index)]->OnClickSkin(); }
+
+void SkinShopCtrl::SelectTile(int index) {
+  for (size_t i = 0; i < _listSkin.size(); ++i) _listSkin[i]->OnSelect(static_cast<int>(i) == index);
 }
 
-void SkinShopCtrl::ShowBuyButtons(bool coin, bool ads, bool level, bool other) {
-  ShopWidgets::Show(_btnBuyCoin, coin);
-  ShopWidgets::Show(_btnBuyAds, ads);
-  ShopWidgets::Show(_btnBuyLevel, level);
-  ShopWidgets::Show(_btnBuyOther, other);
+void SkinShopCtrl::UnlockTile(int index) {
+  if (index >= 0 && index < static_cast<int>(_listSkin.size())) _listSkin[static_cast<size_t>(index)]->OnUnlock();
 }
 
 void SkinShopCtrl::OnClickSkin(const SkinCharacter& entry, int id) {
   _cacheSkin = entry;
-  _cacheID = id;
-  _hasCache = true;
-  for (size_t i = 0; i < _listSkin.size(); ++i) _listSkin[i]->OnSelect(static_cast<int>(i) == id);
-  if (_mainSkin) {
-    _mainSkin->gameObject().SetActive(true);
-    ShopWidgets::Dress(_mainSkin.get(), SkinNames::MenuHeroSkin(static_cast<int>(entry.TypeHero)));
-  }
-  if (_txtName) _txtName->SetText(entry.HeroName);
-  if (OwnedHere(entry)) {
-    ShopWidgets::Show(_btnSelected, true);
-    ShowBuyButtons(false, false, false, false);
-    SaveKeys::HeroSelected().Set(static_cast<int>(entry.TypeHero));
-    return;
-  }
-  ShopWidgets::Show(_btnSelected, false);
-  const UnlockTypes t = entry.TypeOpen;
-  ShowBuyButtons(t == UnlockTypes::Coin, t == UnlockTypes::Ads, t == UnlockTypes::Level,
-                 t == UnlockTypes::Spin || t == UnlockTypes::Daily_Reward);
-  switch (t) {
-    case UnlockTypes::Coin: ShopWidgets::SetLabel(_btnBuyCoin, std::to_string(entry.Price)); break;
-    case UnlockTypes::Ads:
-      ShopWidgets::SetLabel(
-          _btnBuyAds, std::to_string(SaveKeys::HeroAds(entry.TypeHero).Get()) + "/" + std::to_string(entry.Price));
-      break;
-    case UnlockTypes::Spin: ShopWidgets::SetLabel(_btnBuyOther, "Find in Spin"); break;
-    case UnlockTypes::Daily_Reward: ShopWidgets::SetLabel(_btnBuyOther, "Find in Reward"); break;
-    case UnlockTypes::Level: {
-      const ICollectionHost* host = ICollectionHost::Instance();
-      const bool reached = host && Ownership::LevelReached(host->LevelIndex(), entry.Price);
-      if (_btnBuyLevel) ShopWidgets::Show(_btnBuyLevel->gameObject().GetChild(1), reached);
-      ShopWidgets::SetLabel(_btnBuyLevel, reached ? "Get" : "Unlock lv." + std::to_string(entry.Price));
-      break;
-    }
-    default: break;
-  }
+  ShowDetail(id);
 }
 
-void SkinShopCtrl::OnClickBuyCoin() {
-  ICollectionHost* host = ICollectionHost::Instance();
-  if (!_hasCache || !host || _cacheSkin.TypeOpen != UnlockTypes::Coin || OwnedHere(_cacheSkin)) return;
-  const int price = _cacheSkin.Price;
-  if (!Ownership::CanPay(host->Coins(), price)) {
-    host->ShowAndHideGuide("Not Enough Coin !");
-    return;
-  }
-  // The coins, the opened flag and the selection are saved in one commit.
-  StoreBatch batch;
-  host->ChangeCoin(-price);
-  OnOpenHero();
-  Analytics::LogEvent("spend_virtual_currency",
-                      {{"virtual_currency_name", "coin"}, {"value", price}, {"item_name", "buy_skin"}});
+ShopTabCtrl::Offer SkinShopCtrl::Current() const {
+  return {static_cast<int>(_cacheSkin.TypeHero), _cacheSkin.TypeOpen, _cacheSkin.Price, _cacheSkin.HeroName};
 }
 
-void SkinShopCtrl::OnClickBuyAds() {
-  ICollectionHost* host = ICollectionHost::Instance();
-  if (!_hasCache || !host || _cacheSkin.TypeOpen != UnlockTypes::Ads) return;
-  Handle<SkinShopCtrl> self(this);
-  const SkinCharacter entry = _cacheSkin;
-  host->ShowRewarded(
-      [self, entry] {
-        SkinShopCtrl* shop = self.get();
-        if (!shop) return;
-        const int n = SaveKeys::HeroAds(entry.TypeHero).Get() + 1;
-        if (n < entry.Price) {
-          SaveKeys::HeroAds(entry.TypeHero).Set(n);
-          if (shop->_hasCache && shop->_cacheSkin.TypeHero == entry.TypeHero) {
-            ShopWidgets::SetLabel(shop->_btnBuyAds, std::to_string(n) + "/" + std::to_string(entry.Price));
-          }
-        } else if (shop->_hasCache && shop->_cacheSkin.TypeHero == entry.TypeHero) {
-          shop->OnOpenHero();
-        } else {
-          CollectionRecord::UnlockHero(entry.TypeHero, true);
-        }
-      },
-      RewardType::Unlock_Hero);
+// The skin shop's owned rule: an opened flag or a Premium entry.
+bool SkinShopCtrl::OwnedHere() const {
+  return _cacheSkin.TypeOpen == UnlockTypes::Premium || SaveKeys::HeroOpened(_cacheSkin.TypeHero).Get() != 0;
 }
 
-void SkinShopCtrl::OnClickBuyLevel() {
-  ICollectionHost* host = ICollectionHost::Instance();
-  if (!_hasCache || !host || _cacheSkin.TypeOpen != UnlockTypes::Level) return;
-  if (!Ownership::LevelReached(host->LevelIndex(), _cacheSkin.Price)) {
-    host->ShowAndHideGuide("Unlock hero at lv." + std::to_string(_cacheSkin.Price) + " !");
-    return;
-  }
-  Handle<SkinShopCtrl> self(this);
-  const HeroType hero = _cacheSkin.TypeHero;
-  host->ShowRewarded(
-      [self, hero] {
-        SkinShopCtrl* shop = self.get();
-        if (shop && shop->_hasCache && shop->_cacheSkin.TypeHero == hero) {
-          shop->OnOpenHero();
-        } else {
-          CollectionRecord::UnlockHero(hero, true);
-        }
-      },
-      RewardType::Claim_Skin);
+void SkinShopCtrl::DressDetail(SkeletonAnimation& preview) {
+  ShopWidgets::Dress(&preview, SkinNames::MenuHeroSkin(static_cast<int>(_cacheSkin.TypeHero)));
 }
+
+void SkinShopCtrl::SaveSelection() { SaveKeys::HeroSelected().Set(static_cast<int>(_cacheSkin.TypeHero)); }
+
+SavedInt SkinShopCtrl::AdsCounter(int item) const { return SaveKeys::HeroAds(static_cast<HeroType>(item)); }
+
+void SkinShopCtrl::RecordUnlock() { CollectionRecord::UnlockHero(_cacheSkin.TypeHero, true); }
+
+void SkinShopCtrl::RecordUnlockAway(int item) { CollectionRecord::UnlockHero(static_cast<HeroType>(item), true); }
+
+void SkinShopCtrl::PlayUnlock() { OnPlayAnim("Win" + std::to_string(Random::Range(1, 4)), SkinNames::kPreviewIdle); }
+
+void SkinShopCtrl::LogUnlock() { Analytics::LogEvent("unlock_skin", {{"hero", EnumName(_cacheSkin.TypeHero)}}); }
 
 void SkinShopCtrl::OnClickOther() {
   ICollectionHost* host = ICollectionHost::Instance();
@@ -256,17 +110,6 @@ void SkinShopCtrl::OnClickOther() {
     host->DirectToReward();
   else if (_cacheSkin.TypeOpen == UnlockTypes::Spin)
     host->DirectToSpin();
-}
-
-void SkinShopCtrl::OnOpenHero() {
-  if (!_hasCache) return;
-  if (ParticleSystem* fx = _fxFirework.get()) fx->Play();
-  OnPlayAnim("Win" + std::to_string(Random::Range(1, 4)), SkinNames::kPreviewIdle);
-  ShopWidgets::Show(_btnSelected, true);
-  ShowBuyButtons(false, false, false, false);
-  CollectionRecord::UnlockHero(_cacheSkin.TypeHero, true);
-  if (_cacheID >= 0 && _cacheID < static_cast<int>(_listSkin.size())) _listSkin[_cacheID]->OnUnlock();
-  Analytics::LogEvent("unlock_skin", {{"hero", EnumName(_cacheSkin.TypeHero)}});
 }
 
 void SkinShopCtrl::OnPlayAnim(const std::string& current, const std::string& next) {

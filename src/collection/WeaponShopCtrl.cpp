@@ -1,253 +1,91 @@
 #include "collection/WeaponShopCtrl.h"
 
-#include "anim/SkeletonAnimation.h"
-#include "anim/TrackEntry.h"
 #include "collection/CollectionRecord.h"
-#include "collection/ICollectionHost.h"
-#include "collection/Ownership.h"
 #include "collection/ShopWidgets.h"
-#include "collection/WeaponItem.h"
 #include "collection/SkinNames.h"
+#include "collection/WeaponItem.h"
 #include "core/FieldVisitor.h"
 #include "core/GameObject.h"
-#include "core/Random.h"
-#include "vocab/EnumText.h"
-#include "vocab/SaveKeys.h"
-#include "render/ParticleSystem.h"
 #include "services/Analytics.h"
-#include "store/StoreBatch.h"
-#include "ui/Button.h"
-#include "ui/UIRect.h"
-#include "ui/UIImage.h"
-#include "ui/UIText.h"
+#include "vocab/EnumText.h"
 
 REGISTER_COMPONENT(WeaponShopCtrl);
 
-namespace {
-// The weapon shop's owned rule: an opened flag or a Premium entry.
-bool OwnedHere(const Weapon& e) {
-  return e.TypeOpen == UnlockTypes::Premium || SaveKeys::WeaponOpened(e.TypeWeapon).Get() != 0;
-}
-
-UnlockTypes TabType(int n) {
-  switch (n) {
-    case 0: return UnlockTypes::Coin;
-    case 1: return UnlockTypes::Ads;
-    case 2: return UnlockTypes::Level;
-    default: return UnlockTypes::Free;
-  }
-}
-}  // namespace
-
 void WeaponShopCtrl::DeclareFields(FieldVisitor& v) {
+  ShopTabCtrl::DeclareFields(v);
   v.Field("_prfSkin", _prfSkin);
-  v.Field("_btnQuerySkin", _btnQuerySkin);
-  v.Field("_columns", _columns);
-  v.Field("_cell", _cell);
-  v.Field("_sprSkinSelect", _sprSkinSelect);
-  v.Field("_sprSkinNormal", _sprSkinNormal);
-  v.Field("_mainSkin", _mainSkin);
-  v.Field("_txtName", _txtName);
-  v.Field("_btnBuyCoin", _btnBuyCoin);
-  v.Field("_btnBuyAds", _btnBuyAds);
-  v.Field("_btnBuyLevel", _btnBuyLevel);
-  v.Field("_btnSelected", _btnSelected);
-  v.Field("_fxFirework", _fxFirework);
-  v.MethodArg("OnClickQuerySkin", [this](const std::string& arg) { OnClickQuerySkin(std::atoi(arg.c_str())); });
-  v.Method("OnClickBuyCoin", [this] { OnClickBuyCoin(); });
-  v.Method("OnClickBuyAds", [this] { OnClickBuyAds(); });
-  v.Method("OnClickBuyLevel", [this] { OnClickBuyLevel(); });
 }
 
 void WeaponShopCtrl::Start() {
   if (!_config) _config = &ConfigWeapon::FromAssets();
-  Handle<WeaponShopCtrl> self(this);
-  auto wire = [self](const Handle<Button>& button, void (WeaponShopCtrl::*handler)()) {
-    if (!button) return;
-    button->onClick().AddListener([self, handler] {
-      if (self) (self.get()->*handler)();
-    });
-  };
-  wire(_btnBuyCoin, &WeaponShopCtrl::OnClickBuyCoin);
-  wire(_btnBuyAds, &WeaponShopCtrl::OnClickBuyAds);
-  wire(_btnBuyLevel, &WeaponShopCtrl::OnClickBuyLevel);
+  ShopTabCtrl::Start();
+}
 
-  if (WeaponItem* prefab = _prfSkin.get()) {
-    GameObject* parent = prefab->gameObject().parent();
-    const UIRect* place = prefab->gameObject().GetComponent<UIRect>();
-    const Vector2 origin = place ? place->anchoredPosition() : Vector2{};
-    for (size_t i = 0; i < _config->TotalWeapon.size(); ++i) {
-      GameObject* copy = GameObject::Instantiate(prefab->gameObject(), parent);
-      ShopWidgets::PlaceInGrid(copy, origin, static_cast<int>(i), _columns, _cell);
-      copy->SetName("Tile" + std::to_string(i));
-      WeaponItem* tile = copy->GetComponent<WeaponItem>();
-      tile->OnSetID(
-          [self](const Weapon& e, int id) {
-            if (self) self->OnClickSkin(e, id);
-          },
-          static_cast<int>(i));
-      copy->SetActive(false);
-      _listSkin.push_back(tile);
-    }
-    prefab->gameObject().SetActive(false);
-  }
-  for (size_t i = 0; i < _btnQuerySkin.size(); ++i) {
-    if (!_btnQuerySkin[i]) continue;
-    const int n = static_cast<int>(i);
-    _btnQuerySkin[i]->onClick().AddListener([self, n] {
-      if (self) self->OnClickQuerySkin(n);
-    });
-  }
-  OnClickQuerySkin(0);
+GameObject* WeaponShopCtrl::TileTemplate() const { return _prfSkin ? &_prfSkin->gameObject() : nullptr; }
+
+int WeaponShopCtrl::EntryCount() const { return static_cast<int>(_config->TotalWeapon.size()); }
+
+void WeaponShopCtrl::AddTile(GameObject& copy, int index) {
+  WeaponItem* tile = copy.GetComponent<WeaponItem>();
+  Handle<WeaponShopCtrl> self(this);
+  tile->OnSetID(
+      [self](const Weapon& e, int id) {
+        if (self) self->OnClickSkin(e, id);
+      },
+      index);
+  _listSkin.push_back(tile);
 }
 
 std::vector<const Weapon*> WeaponShopCtrl::OnQuerySkin(UnlockTypes type) const {
   return _config ? _config->Query(type) : std::vector<const Weapon*>{};
 }
 
-void WeaponShopCtrl::OnClickQuerySkin(int n) {
-  // Only the tab backgrounds change in this shop.
-  for (size_t i = 0; i < _btnQuerySkin.size(); ++i) {
-    Button* tab = _btnQuerySkin[i].get();
-    if (!tab) continue;
-    const bool chosen = static_cast<int>(i) == n;
-    if (UIImage* bg = tab->gameObject().GetComponent<UIImage>())
-      bg->SetSprite(chosen ? _sprSkinSelect : _sprSkinNormal);
-  }
-  if (n < 0 || n > 2) return;
-  _tab = n;
-  const std::vector<const Weapon*> found = OnQuerySkin(TabType(n));
+int WeaponShopCtrl::ShowMatches(UnlockTypes type) {
+  const std::vector<const Weapon*> found = OnQuerySkin(type);
   for (size_t i = 0; i < _listSkin.size(); ++i) {
-    WeaponItem* tile = _listSkin[i];
     const bool shown = i < found.size();
-    tile->gameObject().SetActive(shown);
-    if (shown) tile->OnSetSkin(*found[i]);
+    _listSkin[i]->gameObject().SetActive(shown);
+    if (shown) _listSkin[i]->OnSetSkin(*found[i]);
   }
-  if (found.empty() || _listSkin.empty()) {
-    ShowEmptyDetail();
-    return;
-  }
-  _listSkin[0]->OnClickSkin();
+  return _listSkin.empty() ? 0 : static_cast<int>(found.size());
 }
 
-void WeaponShopCtrl::ShowEmptyDetail() {
-  _hasCache = false;
-  for (WeaponItem* tile : _listSkin) tile->OnSelect(false);
-  if (_mainSkin) _mainSkin->gameObject().SetActive(false);
-  if (_txtName) _txtName->SetText("");
-  ShopWidgets::Show(_btnSelected, false);
-  ShowBuyButtons(false, false, false);
+void WeaponShopCtrl::ClickTile(int index) { _listSkin[static_cast<size_t>(index)]->OnClickSkin(); }
+
+void WeaponShopCtrl::SelectTile(int index) {
+  for (size_t i = 0; i < _listSkin.size(); ++i) _listSkin[i]->OnSelect(static_cast<int>(i) == index);
 }
 
-void WeaponShopCtrl::ShowBuyButtons(bool coin, bool ads, bool level) {
-  ShopWidgets::Show(_btnBuyCoin, coin);
-  ShopWidgets::Show(_btnBuyAds, ads);
-  ShopWidgets::Show(_btnBuyLevel, level);
+void WeaponShopCtrl::UnlockTile(int index) {
+  if (index >= 0 && index < static_cast<int>(_listSkin.size())) _listSkin[static_cast<size_t>(index)]->OnUnlock();
 }
 
 void WeaponShopCtrl::OnClickSkin(const Weapon& entry, int id) {
   _cacheSkin = entry;
-  _cacheID = id;
-  _hasCache = true;
-  for (size_t i = 0; i < _listSkin.size(); ++i) _listSkin[i]->OnSelect(static_cast<int>(i) == id);
-  if (_mainSkin) {
-    _mainSkin->gameObject().SetActive(true);
-    ShopWidgets::Dress(_mainSkin.get(), SkinNames::WeaponSkin(static_cast<int>(entry.TypeWeapon)));
-  }
-  if (_txtName) _txtName->SetText(entry.WeaponName);
-  if (OwnedHere(entry)) {
-    ShopWidgets::Show(_btnSelected, true);
-    ShowBuyButtons(false, false, false);
-    SaveKeys::WeaponSelected().Set(static_cast<int>(entry.TypeWeapon));
-    return;
-  }
-  ShopWidgets::Show(_btnSelected, false);
-  const UnlockTypes t = entry.TypeOpen;
-  ShowBuyButtons(t == UnlockTypes::Coin, t == UnlockTypes::Ads, t == UnlockTypes::Level);
-  switch (t) {
-    case UnlockTypes::Coin: ShopWidgets::SetLabel(_btnBuyCoin, std::to_string(entry.Price)); break;
-    case UnlockTypes::Ads:
-      ShopWidgets::SetLabel(
-          _btnBuyAds, std::to_string(SaveKeys::WeaponAds(entry.TypeWeapon).Get()) + "/" + std::to_string(entry.Price));
-      break;
-    case UnlockTypes::Level: {
-      const ICollectionHost* host = ICollectionHost::Instance();
-      const bool reached = host && Ownership::LevelReached(host->LevelIndex(), entry.Price);
-      if (_btnBuyLevel) ShopWidgets::Show(_btnBuyLevel->gameObject().GetChild(1), reached);
-      ShopWidgets::SetLabel(_btnBuyLevel, reached ? "Get" : "Unlock lv." + std::to_string(entry.Price));
-      break;
-    }
-    default: break;
-  }
+  ShowDetail(id);
 }
 
-void WeaponShopCtrl::OnClickBuyCoin() {
-  ICollectionHost* host = ICollectionHost::Instance();
-  if (!_hasCache || !host || _cacheSkin.TypeOpen != UnlockTypes::Coin || OwnedHere(_cacheSkin)) return;
-  const int price = _cacheSkin.Price;
-  if (!Ownership::CanPay(host->Coins(), price)) {
-    host->ShowAndHideGuide("Not Enough Coin !");
-    return;
-  }
-  // The coins, the opened flag and the selection are saved in one commit.
-  StoreBatch batch;
-  host->ChangeCoin(-price);
-  OnOpenHero();
-  Analytics::LogEvent("spend_virtual_currency",
-                      {{"virtual_currency_name", "coin"}, {"value", price}, {"item_name", "buy_weapon"}});
+ShopTabCtrl::Offer WeaponShopCtrl::Current() const {
+  return {static_cast<int>(_cacheSkin.TypeWeapon), _cacheSkin.TypeOpen, _cacheSkin.Price, _cacheSkin.WeaponName};
 }
 
-void WeaponShopCtrl::OnClickBuyAds() {
-  ICollectionHost* host = ICollectionHost::Instance();
-  if (!_hasCache || !host || _cacheSkin.TypeOpen != UnlockTypes::Ads) return;
-  Handle<WeaponShopCtrl> self(this);
-  const Weapon entry = _cacheSkin;
-  host->ShowRewarded(
-      [self, entry] {
-        WeaponShopCtrl* shop = self.get();
-        if (!shop) return;
-        const int n = SaveKeys::WeaponAds(entry.TypeWeapon).Get() + 1;
-        if (n < entry.Price) {
-          SaveKeys::WeaponAds(entry.TypeWeapon).Set(n);
-          if (shop->_hasCache && shop->_cacheSkin.TypeWeapon == entry.TypeWeapon) {
-            ShopWidgets::SetLabel(shop->_btnBuyAds, std::to_string(n) + "/" + std::to_string(entry.Price));
-          }
-        } else if (shop->_hasCache && shop->_cacheSkin.TypeWeapon == entry.TypeWeapon) {
-          shop->OnOpenHero();
-        } else {
-          CollectionRecord::UnlockWeapon(entry.TypeWeapon, true);
-        }
-      },
-      RewardType::Unlock_Hero);
+// The weapon shop's owned rule: an opened flag or a Premium entry.
+bool WeaponShopCtrl::OwnedHere() const {
+  return _cacheSkin.TypeOpen == UnlockTypes::Premium || SaveKeys::WeaponOpened(_cacheSkin.TypeWeapon).Get() != 0;
 }
 
-void WeaponShopCtrl::OnClickBuyLevel() {
-  ICollectionHost* host = ICollectionHost::Instance();
-  if (!_hasCache || !host || _cacheSkin.TypeOpen != UnlockTypes::Level) return;
-  if (!Ownership::LevelReached(host->LevelIndex(), _cacheSkin.Price)) {
-    host->ShowAndHideGuide("Unlock hero at lv." + std::to_string(_cacheSkin.Price) + " !");
-    return;
-  }
-  Handle<WeaponShopCtrl> self(this);
-  const WeaponType weapon = _cacheSkin.TypeWeapon;
-  host->ShowRewarded(
-      [self, weapon] {
-        WeaponShopCtrl* shop = self.get();
-        if (shop && shop->_hasCache && shop->_cacheSkin.TypeWeapon == weapon) {
-          shop->OnOpenHero();
-        } else {
-          CollectionRecord::UnlockWeapon(weapon, true);
-        }
-      },
-      RewardType::Claim_Skin);
+void WeaponShopCtrl::DressDetail(SkeletonAnimation& preview) {
+  ShopWidgets::Dress(&preview, SkinNames::WeaponSkin(static_cast<int>(_cacheSkin.TypeWeapon)));
 }
 
-void WeaponShopCtrl::OnOpenHero() {
-  if (!_hasCache) return;
-  if (ParticleSystem* fx = _fxFirework.get()) fx->Play();
-  ShopWidgets::Show(_btnSelected, true);
-  ShowBuyButtons(false, false, false);
-  CollectionRecord::UnlockWeapon(_cacheSkin.TypeWeapon, true);
-  if (_cacheID >= 0 && _cacheID < static_cast<int>(_listSkin.size())) _listSkin[_cacheID]->OnUnlock();
+void WeaponShopCtrl::SaveSelection() { SaveKeys::WeaponSelected().Set(static_cast<int>(_cacheSkin.TypeWeapon)); }
+
+SavedInt WeaponShopCtrl::AdsCounter(int item) const { return SaveKeys::WeaponAds(static_cast<WeaponType>(item)); }
+
+void WeaponShopCtrl::RecordUnlock() { CollectionRecord::UnlockWeapon(_cacheSkin.TypeWeapon, true); }
+
+void WeaponShopCtrl::RecordUnlockAway(int item) { CollectionRecord::UnlockWeapon(static_cast<WeaponType>(item), true); }
+
+void WeaponShopCtrl::LogUnlock() {
   Analytics::LogEvent("unlock_weapon", {{"weapon", EnumName(_cacheSkin.TypeWeapon)}});
 }

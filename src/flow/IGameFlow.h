@@ -30,6 +30,9 @@ class IGameFlow {
   virtual int TrySkinID() const = 0;
   // The level is won with `totalCoin` coins collected in it.
   virtual void OnShowEndGame(int totalCoin) = 0;
+  // A coin of the level was picked up; `levelCoins` is the level's count so far. The coins are
+  // credited at the end of the level; the coin counter shows them from the pickup on.
+  virtual void OnCollectCoin(int /*levelCoins*/) {}
 
  protected:
   // The carrier makes itself current while it lives; a later one replaces it.

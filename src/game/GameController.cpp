@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "anim/Animator.h"
 #include "core/Application.h"
@@ -233,6 +234,7 @@ void GameController::ZoGame() {
   SetActive(_pnEndgame, false);
   SetText(_txtLevel, "Level " + std::to_string(_level + 1));
   _timeStart = LocalClock::RunningSeconds();
+  DropLevelCoins();
   Analytics::LogLevelStart(_level);
 }
 
@@ -279,6 +281,7 @@ Routine GameController::IELoadLevel() {
   SetActive(_pnEndgame, false);
   SetText(_txtLevel, "Level " + std::to_string(_level + 1));
   _timeStart = LocalClock::RunningSeconds();
+  DropLevelCoins();
   Analytics::LogLevelStart(_level, _currentCoint);
 }
 
@@ -367,6 +370,7 @@ void GameController::OnClickGiveUp() {
     SetActive(_uiMenu, true);
     SetActive(_uiController, false);
     OnHideGuide();
+    DropLevelCoins();
   });
   RequestInterstitial();
 }
@@ -383,7 +387,16 @@ void GameController::OnClickSkip() {
 
 // ---- coins ----
 
-void GameController::OnChangeCoin(int vl) {
+void GameController::OnChangeCoin(int vl) { ChangeCoinShown(vl, _levelCoins, _levelCoins); }
+
+namespace {
+int AddClamped(int a, int b) {
+  return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) + b, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
+}
+}  // namespace
+
+void GameController::ChangeCoinShown(int vl, int shownBefore, int shownAfter) {
   _currentCoint = _nextCoin;
   // Kept inside the 32-bit range: a sum past it would wrap around to the other sign.
   const long long sum = static_cast<long long>(_nextCoin) + vl;
@@ -391,12 +404,32 @@ void GameController::OnChangeCoin(int vl) {
       std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   _coinTween.Kill();
   Handle<UIText> text = _txtCoin;
-  _coinTween = Tween::Int(_currentCoint, _nextCoin, 1.0f, [text](int value) {
-    if (text) text->SetText(std::to_string(value));
-  });
+  _coinTween = Tween::Int(AddClamped(_currentCoint, shownBefore), AddClamped(_nextCoin, shownAfter), 1.0f,
+                          [text](int value) {
+                            if (text) text->SetText(std::to_string(value));
+                          });
   _coinTween.SetLink(gameObject());
   SaveKeys::TotalCoin().Set(_nextCoin);
   PlaySound(SoundType::CountCoin);
+}
+
+void GameController::OnCollectCoin(int levelCoins) {
+  _levelCoins = levelCoins;
+  _coinTween.Kill();
+  SetText(_txtCoin, std::to_string(AddClamped(_nextCoin, _levelCoins)));
+  if (!_txtCoin) return;
+  Transform& t = _txtCoin->gameObject().transform();
+  _coinPunch.Kill();
+  t.SetLocalScale({1, 1, 1});
+  _coinPunch = Tween::PunchScale(t, {0.3f, 0.3f, 0}, 0.3f, 6);
+  _coinPunch.SetLink(_txtCoin->gameObject());
+}
+
+void GameController::DropLevelCoins() {
+  if (_levelCoins == 0) return;
+  _levelCoins = 0;
+  _coinTween.Kill();
+  SetText(_txtCoin, std::to_string(_nextCoin));
 }
 
 // ---- guide bubble ----
@@ -456,7 +489,8 @@ void GameController::OnShowEndGame(int totalCoin) {
     StoreBatch batch;
     _level = std::min(_level, kLastLevel - 1) + 1;
     SaveKeys::Level().Set(_level);
-    OnChangeCoin(totalCoin);
+    // The counter has shown the picked-up coins since their pickup: it counts on from there.
+    ChangeCoinShown(totalCoin, std::exchange(_levelCoins, 0), 0);
   }
   SetActive(_uiController, false);
   SetActive(_pnEndgame, true);

@@ -64,6 +64,7 @@ class GameController : public Component, public IGameFlow, public ICollectionHos
 
   // End of level and navigation.
   void OnShowEndGame(int totalCoin) override;
+  void OnCollectCoin(int levelCoins) override;
   void OnClickQuitEndGame();
   void OnClickShop();
   void OnClickQuitShop();
@@ -105,6 +106,11 @@ class GameController : public Component, public IGameFlow, public ICollectionHos
 
  private:
   void OnClickGO();
+  // Changes the balance; the counter adds `shownBefore` and `shownAfter` level coins on top of
+  // the old and the new balance while it counts.
+  void ChangeCoinShown(int vl, int shownBefore, int shownAfter);
+  // Drops the level's uncredited coins from the counter (a level loads or is left).
+  void DropLevelCoins();
   void OnZoGame();
   void OnClickContinue();
   void OnClickRestart();
@@ -152,6 +158,10 @@ class GameController : public Component, public IGameFlow, public ICollectionHos
   std::function<void()> _evtJump;
   std::function<void()> _evtAttack;
   Tween _coinTween;
+  // The level's coins picked up so far, shown on the counter on top of the balance until the
+  // level ends (credited) or is left or reloaded (dropped); the punch of the counter's text.
+  int _levelCoins = 0;
+  Tween _coinPunch;
   std::shared_ptr<AsyncOperation> _loadingLevel;
 
   Handle<GameObject> _uiMenu;

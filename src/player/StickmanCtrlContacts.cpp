@@ -57,6 +57,7 @@ void StickmanCtrl::OnTriggerEnter2D(Collider2D& collider) {
       OnBoardCoaster(other.GetComponent<CoastedRollerCtrl>());
     } else if (Keywords::In(other.name(), Keywords::kCoin)) {
       _countCoin += 5;
+      if (IGameFlow* game = IGameFlow::Current()) game->OnCollectCoin(_countCoin);
     }
   }
 }

@@ -15,6 +15,7 @@
 #include "core/GameObject.h"
 #include "vocab/SaveKeys.h"
 #include "store/PlayerPrefs.h"
+#include "ui/UIRect.h"
 #include "ui/UIText.h"
 
 namespace {
@@ -371,4 +372,38 @@ TEST(PickSkin, ATryLastsUntilTheNextCelebrationAndNeedsAnEarnedAd) {
   EXPECT_FALSE(pick->hasTry());
   EXPECT_TRUE(pick->tryButtonShown());
   EXPECT_EQ(s.h.LastParam("earn_virtual_currency", "source"), "reward_home");
+}
+
+// The celebration's coins fly from the hero to the coin counter and land on its centre, the
+// counter adding a tenth of the amount per landed coin.
+TEST(PickSkin, TheCelebrationsCoinsLandOnTheCoinCounter) {
+  Shop s;
+  s.Open("Menu");
+  PickSkinCtrl* pick = Get<PickSkinCtrl>(C + "Menu/PickSkin");
+  UIRect* counter = Get<UIRect>(C + "CoinBar/Icon");
+  Vector2 goal;
+  ASSERT_TRUE(counter->CenterOnScreen(goal));
+  GameObject* coins = GameObject::Find(C + "Menu/PickSkin/Coins");
+  ASSERT_NE(coins, nullptr);
+  const std::string start = Text(C + "CoinBar/TxtCoin");
+  pick->OnShowCollect(1000);
+  std::vector<bool> flew(coins->childCount(), false);
+  for (int f = 0; f < 180; ++f) {
+    for (size_t i = 0; i < coins->childCount(); ++i) flew[i] = flew[i] || coins->GetChild(i)->activeSelf();
+    s.h.Frame();
+  }
+  int landed = 0;
+  for (size_t i = 0; i < flew.size(); ++i) {
+    if (!flew[i]) continue;  // the hidden template
+    GameObject* coin = coins->GetChild(i);
+    EXPECT_FALSE(coin->activeSelf()) << "coin " << i << " still flying";
+    coin->SetActive(true);  // shown again where it landed, to measure it
+    Vector2 at;
+    ASSERT_TRUE(coin->GetComponent<UIRect>()->CenterOnScreen(at));
+    coin->SetActive(false);
+    ++landed;
+    EXPECT_LT((at - goal).magnitude(), 4.0f) << "coin " << i << " at " << at.x << "," << at.y;
+  }
+  EXPECT_EQ(landed, PickSkinCtrl::kCoins);
+  EXPECT_EQ(std::stoi(Text(C + "CoinBar/TxtCoin")), std::stoi(start) + 1000);
 }

@@ -149,6 +149,47 @@ TEST(GameController, EndOfTheFirstLevelWithTenCoins) {
   EXPECT_EQ(h.LastParam("earn_virtual_currency", "source"), "end_game");
 }
 
+// The counter shows the level's coins from their pickup on, on top of the balance; the end of
+// the level credits them without counting back; leaving the level drops them from the counter.
+TEST(GameController, TheCoinCounterShowsTheLevelsCoinsAsTheyArePickedUp) {
+  GameHarness h;
+  h.Boot();
+  h.Frames(150);
+  GameController* gc = GameController::Instance();
+  const std::string counter = C + "CoinBar/TxtCoin";
+  gc->OnCollectCoin(5);
+  EXPECT_EQ(Text(counter), "105");
+  float largest = 0.0f;  // the counter's punch
+  for (int i = 0; i < 10; ++i, h.Frame())
+    largest = std::max(largest, GameObject::Find(counter)->transform().localScale().x);
+  EXPECT_GT(largest, 1.1f);
+  gc->OnCollectCoin(10);
+  EXPECT_EQ(Text(counter), "110");
+  EXPECT_EQ(gc->NextCoin(), 100);  // nothing credited yet
+  EXPECT_EQ(SaveKeys::TotalCoin().Get(), 100);
+  h.Frames(30);
+  EXPECT_EQ(GameObject::Find(counter)->transform().localScale().x, 1.0f);
+
+  gc->OnShowEndGame(10);
+  for (int i = 0; i < 70; ++i) {
+    h.Frame();
+    ASSERT_EQ(Text(counter), "110") << "frame " << i;
+  }
+  EXPECT_EQ(gc->NextCoin(), 110);
+
+  // Next level: a pickup, then giving up drops it from the counter; nothing is credited.
+  h.Click(C + "EndGame/Panel/BtnNextLevel");
+  h.Frames(120);
+  gc->OnCollectCoin(5);
+  EXPECT_EQ(Text(counter), "115");
+  h.Click(C + "Controller/BtnPause");
+  h.Click(C + "PausePanel/Panel/BtnGiveUp");
+  h.Frames(90);
+  EXPECT_TRUE(Active(C + "Menu"));
+  EXPECT_EQ(Text(counter), "110");
+  EXPECT_EQ(SaveKeys::TotalCoin().Get(), 110);
+}
+
 TEST(GameController, TheEndOfALevelSavesTheNextLevelAndItsCoinsInOneCommit) {
   // The disk fails right after the first commit of the end of the level (as a kill there would
   // stop it): the saved level and coins must still agree.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "PlacedPrefab.h"
+#include "StandInGameFlow.h"
+#include "core/GameObject.h"
 
 #include "HeroWorld.h"
 #include "services/Analytics.h"
@@ -30,6 +32,9 @@ TEST(HeroContacts, ThreeCoinsGiveFifteen) {
   RunRight(w, 1.5f);
   w.Seconds(1.0f);
   EXPECT_EQ(w.hero().countCoin(), 15);
+  // Each pickup is reported to the game flow (the coin counter shows it at once).
+  StandInGameFlow* flow = GameObject::Find("/Keys")->GetComponent<StandInGameFlow>();
+  EXPECT_EQ(flow->coinPickups, (std::vector<int>{5, 10, 15}));
 }
 
 TEST(HeroContacts, AClosedFinishDoorLetsTheHeroRunThrough) {

@@ -25,9 +25,12 @@ class StandInGameFlow : public Component, public IGameFlow {
   bool HasTrySkin() const override { return false; }
   int TrySkinID() const override { return 0; }
   void OnShowEndGame(int totalCoin) override { endsOfLevel.push_back(totalCoin); }
+  void OnCollectCoin(int levelCoins) override { coinPickups.push_back(levelCoins); }
 
   // The coins of every end of level reported, in order.
   std::vector<int> endsOfLevel;
+  // The level's coin count at every pickup reported, in order.
+  std::vector<int> coinPickups;
 
  protected:
   void Awake() override { BecomeCurrent(); }
