@@ -20,6 +20,7 @@
 #include "world/enemies/CowCtrl.h"
 #include "world/enemies/SpiderCtrl.h"
 #include "world/rival/AICtrl.h"
+#include "world/traps/FallTrapCtrl.h"
 
 namespace {
 
@@ -101,6 +102,18 @@ nlohmann::json Enemies() {
   return {{"spiders", spiders}, {"cows", cows}, {"spider", each}};
 }
 
+// Each crusher's block by its parent's name: the height of its top above the bracket (0 while it
+// hangs, negative while it falls or lies), to time a run under it.
+nlohmann::json Crushers() {
+  nlohmann::json out = nlohmann::json::object();
+  for (FallTrapCtrl* c : Every<FallTrapCtrl>()) {
+    const Transform* parent = c->transform().parent();
+    const std::string name = parent ? parent->gameObject().name() : c->gameObject().name();
+    out[name] = c->transform().localPosition().y;
+  }
+  return out;
+}
+
 nlohmann::json Hero() {
   StickmanCtrl* hero = FindHero();
   if (!hero) return nullptr;
@@ -158,6 +171,7 @@ bool GameStateDump::Register() {
   StateDump::AddSection("rival", Rival);
   StateDump::AddSection("boss", Boss);
   StateDump::AddSection("enemies", Enemies);
+  StateDump::AddSection("crushers", Crushers);
   return true;
 }
 
