@@ -98,6 +98,14 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelReplay,
                                            ReplayCase{4, {"Coasted"}}),    // the coaster
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
+// Levels 20 to 33: the end of the desert and the snow.
+INSTANTIATE_TEST_SUITE_P(DesertAndSnow, LevelReplay,
+                         ::testing::Values(ReplayCase{19, {"Jump", "WallJump"}},   // circling platforms
+                                           ReplayCase{20, {"Jump", "Move"}},       // fans, plates and a crate
+                                           ReplayCase{21, {"WallJump", "Attack"}}  // a chest opens the door
+                                           ),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+
 // The snow and cave levels at the end of the run, from the crusher gallery to the finale.
 INSTANTIATE_TEST_SUITE_P(LastLevels, LevelReplay,
                          ::testing::Values(ReplayCase{33, {"Jump", "WallJump"}},  // crushers in rows, ice, a climb
