@@ -9,27 +9,10 @@
 #include "meta/RewardAds.h"
 #include "meta/SoundManager.h"
 
-void BandMusician::DeclareFields(FieldVisitor& v) {
-  v.Field("_skeleton", _skeleton);
-  v.Field("_animUpgrade", _animUpgrade);
-  v.Field("_unlocks", _unlocks);
-  v.Field("_btnUpgrade", _btnUpgrade);
-  v.Method("OnClickUpgrade", [this] { OnClickUpgrade(); });
-  v.Method("ShowHint", [this] { ShowHint(); });
-  v.Method("HideHint", [this] { HideHint(); });
+void BandMusician::Update() {
+  StickmanMenu::Update();
+  Tick();
 }
-
-void BandMusician::Start() {
-  if (ColliderButton* b = _btnUpgrade.get()) {
-    Handle<BandMusician> self(this);
-    b->SetEventClick([self] {
-      if (self) self->OnClickUpgrade();
-    });
-    b->gameObject().SetActive(false);
-  }
-}
-
-void BandMusician::Update() { Tick(); }
 
 void BandMusician::OnEnable() {
   if (_playingPart != 0) {
@@ -49,19 +32,6 @@ void BandMusician::PlayBandPart(int part) {
   if (s && _playingPart != 0) s->OnStopFXBand(_playingPart);
   _playingPart = part;
   if (s && part != 0 && isActiveAndEnabled()) s->OnPlayFXBand(part);
-}
-
-void BandMusician::ShowHint() {
-  if (_btnUpgrade) _btnUpgrade->gameObject().SetActive(true);
-}
-
-void BandMusician::HideHint() {
-  SetHintBool(false);
-  if (ColliderButton* b = _btnUpgrade.get(); b && b->gameObject().activeSelf()) b->OnHide();
-}
-
-void BandMusician::SetHintBool(bool on) {
-  if (Animator* a = _animUpgrade.get()) a->SetBool("hint", on);
 }
 
 void BandMusician::PlayState(const char* state) {

@@ -34,55 +34,46 @@ RecordingPainter Drawn(const Skeleton& s) {
   return p;
 }
 
-const char* const kAnimations[] = {"Idle1",
-                                   "Idle2",
-                                   "Idle3",
-                                   "Run",
-                                   "Run_ice",
-                                   "Careful_walk",
-                                   "Push",
-                                   "Jump1",
-                                   "Jump2",
-                                   "Jump3",
-                                   "Jump4",
-                                   "Fall1",
-                                   "Fall2",
-                                   "Fall3",
-                                   "Land1",
-                                   "Land2",
-                                   "Land3",
-                                   "Unbalance",
-                                   "Fall Die",
-                                   "Lose",
-                                   "Win1",
-                                   "Win2",
-                                   "Win3",
-                                   "Excited",
-                                   "Set_free",
-                                   "Climb_up",
-                                   "Climb_idle",
-                                   "Climb_ladder",
-                                   "Monkey_climb_idle",
-                                   "Monkey_climb",
-                                   "Hanging",
-                                   "Climb",
-                                   "Dutch",
-                                   "Sit_down",
-                                   "Attack1",
-                                   "Attack2",
-                                   "Attack3",
-                                   "Air attack"};
+const char* const kAnimations[] = {
+    "Idle1", "Idle2", "Idle3", "Run", "Run_ice", "Careful_walk", "Push", "Jump1", "Jump2", "Jump3", "Jump4", "Fall1",
+    "Fall2", "Fall3", "Land1", "Land2", "Land3", "Unbalance", "Fall Die", "Lose", "Win1", "Win2", "Win3", "Excited",
+    "Set_free", "Climb_up", "Climb_idle", "Climb_ladder", "Monkey_climb_idle", "Monkey_climb", "Hanging", "Climb",
+    "Dutch", "Sit_down", "Attack1", "Attack2", "Attack3", "Air attack",
+    // The home screen's figures.
+    "Menu Movement/Idle1", "Menu Movement/Idle2", "Menu Movement/Idle3", "Menu Movement/Idle4", "Menu Movement/Idle5",
+    "Menu Movement/Idle6", "Menu Movement/Idle7", "Menu Movement/Run", "Menu Movement/Jump_In_MineCraft",
+    "Menu Movement/Walk", "Menu Movement/Walk2", "Menu Movement/Walk3", "Menu Movement/Walk4"};
 
 // Shown as loops by the game (its skeleton component loops them), so they must join up.
-const char* const kLoops[] = {
-    "Idle1",        "Idle2",   "Idle3", "Run",     "Run_ice",    "Careful_walk", "Push",
-    "Fall1",        "Fall2",   "Fall3", "Excited", "Climb_idle", "Climb_ladder", "Monkey_climb_idle",
-    "Monkey_climb", "Hanging", "Dutch", "Sit_down"};
+const char* const kLoops[] = {"Idle1",
+                              "Idle2",
+                              "Idle3",
+                              "Run",
+                              "Run_ice",
+                              "Careful_walk",
+                              "Push",
+                              "Fall1",
+                              "Fall2",
+                              "Fall3",
+                              "Excited",
+                              "Climb_idle",
+                              "Climb_ladder",
+                              "Monkey_climb_idle",
+                              "Monkey_climb",
+                              "Hanging",
+                              "Dutch",
+                              "Sit_down",
+                              "Menu Movement/Idle1",
+                              "Menu Movement/Run",
+                              "Menu Movement/Walk",
+                              "Menu Movement/Walk2",
+                              "Menu Movement/Walk3",
+                              "Menu Movement/Walk4"};
 }  // namespace
 
 TEST(HeroSkeleton, HasEveryAnimationTheGameNames) {
   ASSERT_TRUE(Hero());
-  EXPECT_EQ(std::size(kAnimations), 38u);
+  EXPECT_EQ(std::size(kAnimations), 51u);
   for (const char* name : kAnimations) {
     const Animation* a = Hero()->FindAnimation(name);
     ASSERT_NE(a, nullptr) << name;

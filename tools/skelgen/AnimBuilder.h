@@ -21,6 +21,11 @@ class AnimBuilder {
   AnimBuilder& Show(std::string slot, float time, std::optional<std::string> attachment);
 
   const std::string& name() const { return _name; }
+  // The same motion under another name (the home figures' copies of the hero's moves).
+  AnimBuilder& Rename(std::string name) {
+    _name = std::move(name);
+    return *this;
+  }
   nlohmann::ordered_json ToJson() const;
 
  private:

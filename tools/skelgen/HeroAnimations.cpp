@@ -1060,45 +1060,146 @@ AnimBuilder AirAttack() {
   a.Show(kFace, 0, "face_determined");
   return a;
 }
+// ---- the home screen's figures ("Menu Movement/..."): walks, a run, idles and a jump into a
+// hole in the ground
+
+// A walking cycle: one foot always down, the body highest over the standing leg.
+AnimBuilder WalkCycle(const char* name, float duration, const Gait& g, float torso, float head, float bob,
+                      float armSwing) {
+  AnimBuilder a(name, duration, true);
+  const int keys = 8;
+  float stanceHip = 0.0f;
+  for (int k = 0; k < keys; ++k) {
+    float ph = static_cast<float>(k) / static_cast<float>(keys);
+    Pose p;
+    p[Torso] = torso + 1.0f * std::cos(2.0f * kTau * ph);
+    p[Head] = head;
+    GaitLeg(p, Side::Front, ph, g);
+    GaitLeg(p, Side::Back, ph + 0.5f, g);
+    float swing = std::sin(kTau * ph);
+    p[ArmFU] = 6 - armSwing * swing;
+    p[ArmFL] = 18 - 4 * swing;
+    p[ArmBU] = -6 + armSwing * swing;
+    p[ArmBL] = 18 + 4 * swing;
+    if (k == 0) {
+      Plant(p);
+      stanceHip = p[HipY];
+    }
+    p[HipY] = stanceHip + bob * (1.0f + std::cos(2.0f * kTau * ph)) * 0.5f;
+    SwordAt(p, 215 + 6 * swing);
+    a.Key(duration * ph, p);
+  }
+  return a;
+}
+
+std::vector<AnimBuilder> MenuWalks() {
+  Gait walk;
+  walk.thighCenter = 2;
+  walk.thighAmp = 24;
+  walk.kneeMin = 6;
+  walk.kneeAmp = 40;
+  walk.toeDrop = 12;
+  Gait bouncy = walk;
+  bouncy.kneeAmp = 55;
+  Gait stroll = walk;
+  stroll.thighAmp = 18;
+  stroll.kneeAmp = 30;
+  Gait march = walk;
+  march.thighCenter = 14;
+  march.thighAmp = 34;
+  march.kneeAmp = 75;
+  AnimBuilder plain = WalkCycle("Menu Movement/Walk", 1.0f, walk, -3, 2, 0.02f, 22);
+  plain.Show(kFace, 0, "face");
+  AnimBuilder hop = WalkCycle("Menu Movement/Walk2", 0.8f, bouncy, -5, 6, 0.06f, 30);
+  hop.Show(kFace, 0, "face_happy");
+  AnimBuilder slow = WalkCycle("Menu Movement/Walk3", 1.3f, stroll, 4, 10, 0.015f, 12);
+  slow.Show(kFace, 0, "face").Show(kFace, 0.9f, "face_blink").Show(kFace, 1.0f, "face");
+  AnimBuilder stomp = WalkCycle("Menu Movement/Walk4", 0.9f, march, -1, 4, 0.03f, 45);
+  stomp.Show(kFace, 0, "face_determined");
+  return {plain, hop, slow, stomp};
+}
+
+AnimBuilder JumpInHole() {
+  // Crouches, leaps up, turns head down in the air and dives into the ground below its feet.
+  AnimBuilder a("Menu Movement/Jump_In_MineCraft", 1.1f, false);
+  Pose crouch = With(Pose{}, {{Torso, -14}, {Head, 6}, {ArmFU, -30}, {ArmFL, 40}, {ArmBU, -40}, {ArmBL, 30}});
+  crouch[HipY] = -0.2f;
+  crouch = Feet(crouch, 0.1f, -0.08f);
+  Pose leap = With(Air(), {{ArmFU, 170}, {ArmBU, 165}, {ArmFL, 5}, {ArmBL, 5}, {Head, 10}});
+  leap[HipY] = 0.9f;
+  Pose turn = With(leap, {{Body, -120}, {LegFU, 20}, {LegFL, -20}, {LegBU, 10}, {LegBL, -15}});
+  turn[HipY] = 1.1f;
+  Pose dive = With(turn, {{Body, -175}, {LegFU, 0}, {LegFL, 0}, {LegBU, 0}, {LegBL, 0}, {ArmFU, 180}, {ArmBU, 180}});
+  dive[HipY] = 0.05f;  // the head at the ground: it goes in there
+  Pose gone = dive;
+  gone[HipY] = 0.02f;
+  SwordAt(crouch, 230);
+  SwordAt(leap, 120);
+  SwordAt(turn, 90);
+  SwordAt(dive, 90);
+  SwordAt(gone, 90);
+  a.Key(0, Rest()).Key(0.2f, Held(crouch)).Key(0.45f, leap).Key(0.62f, turn).Key(0.85f, dive).Key(1.1f, Held(gone));
+  a.Show(kFace, 0, "face_determined").Show(kFace, 0.45f, "face_happy");
+  // Into the hole: every part is gone once the head reaches the ground.
+  for (const char* slot : {"back", "upperArmB", "forearmB", "gloveB", "thighB", "shinB",     "footB",    "torso",
+                           "suit", "emblem",    "thighF",   "shinF",  "footF",  "hairBack",  "head",     "helmet",
+                           "face", "mask",      "hair",     "hat",    "weapon", "upperArmF", "forearmF", "gloveF"}) {
+    a.Show(slot, 0.86f, std::nullopt);
+  }
+  return a;
+}
 }  // namespace
 
 std::vector<AnimBuilder> HeroAnimations::All() {
-  return {Idle1(),
-          Idle2(),
-          Idle3(),
-          Run(),
-          RunIce(),
-          CarefulWalk(),
-          Push(),
-          Jump1(),
-          Jump2(),
-          Jump3(),
-          Jump4(),
-          Fall1(),
-          Fall2(),
-          Fall3(),
-          Land1(),
-          Land2(),
-          Land3(),
-          Unbalance(),
-          FallDie(),
-          Lose(),
-          Win1(),
-          Win2(),
-          Win3(),
-          Excited(),
-          SetFree(),
-          ClimbUp(),
-          ClimbIdle(),
-          ClimbLadder(),
-          MonkeyClimbIdle(),
-          MonkeyClimb(),
-          Hanging(),
-          Climb(),
-          Dutch(),
-          SitDown(),
-          Attack1(),
-          Attack2(),
-          Attack3(),
-          AirAttack()};
+  std::vector<AnimBuilder> all = {Idle1(),
+                                  Idle2(),
+                                  Idle3(),
+                                  Run(),
+                                  RunIce(),
+                                  CarefulWalk(),
+                                  Push(),
+                                  Jump1(),
+                                  Jump2(),
+                                  Jump3(),
+                                  Jump4(),
+                                  Fall1(),
+                                  Fall2(),
+                                  Fall3(),
+                                  Land1(),
+                                  Land2(),
+                                  Land3(),
+                                  Unbalance(),
+                                  FallDie(),
+                                  Lose(),
+                                  Win1(),
+                                  Win2(),
+                                  Win3(),
+                                  Excited(),
+                                  SetFree(),
+                                  ClimbUp(),
+                                  ClimbIdle(),
+                                  ClimbLadder(),
+                                  MonkeyClimbIdle(),
+                                  MonkeyClimb(),
+                                  Hanging(),
+                                  Climb(),
+                                  Dutch(),
+                                  SitDown(),
+                                  Attack1(),
+                                  Attack2(),
+                                  Attack3(),
+                                  AirAttack()};
+  // The home figures' moves, after the hero's own.
+  std::vector<AnimBuilder> menu = {Idle1().Rename("Menu Movement/Idle1"),
+                                   Idle2().Rename("Menu Movement/Idle2"),
+                                   Idle3().Rename("Menu Movement/Idle3"),
+                                   Win2().Rename("Menu Movement/Idle4"),
+                                   Excited().Rename("Menu Movement/Idle5"),
+                                   Win3().Rename("Menu Movement/Idle6"),
+                                   Win1().Rename("Menu Movement/Idle7"),
+                                   Run().Rename("Menu Movement/Run"),
+                                   JumpInHole()};
+  for (AnimBuilder& w : MenuWalks()) menu.push_back(w);
+  all.insert(all.end(), menu.begin(), menu.end());
+  return all;
 }
