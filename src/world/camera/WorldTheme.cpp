@@ -18,7 +18,12 @@ void WorldTheme::DeclareFields(FieldVisitor& v) {
 }
 
 void WorldTheme::Start() {
+  _current = this;
   if (gameObject().scene()) Apply(*gameObject().scene());
+}
+
+void WorldTheme::OnDestroy() {
+  if (_current == this) _current = nullptr;
 }
 
 namespace {

@@ -25,6 +25,8 @@ class WorldTheme : public Component {
   static constexpr int kBackdropOrder = -50;
 
   const std::string& world() const { return _world; }
+  // The world of the level now loaded (the latest started theme still alive); null when none.
+  static const WorldTheme* Current() { return _current; }
   // Dresses `scene` now (Start does it on the first frame); returns the sprites changed.
   int Apply(Scene& scene) const;
 
@@ -32,8 +34,10 @@ class WorldTheme : public Component {
 
  protected:
   void Start() override;
+  void OnDestroy() override;
 
  private:
+  static inline const WorldTheme* _current = nullptr;
   std::string _world;
   std::string _groundSuffix;
   Color _backdropTint = Color::white();
