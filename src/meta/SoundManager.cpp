@@ -1,7 +1,6 @@
 #include "meta/SoundManager.h"
 
 #include "audio/AudioClip.h"
-#include "world/camera/WorldTheme.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +12,6 @@
 #include "core/Time.h"
 #include "vocab/SaveKeys.h"
 #include "widgets/UIButton.h"
-#include "world/camera/WorldTheme.h"
 
 REGISTER_COMPONENT(SoundManager);
 
@@ -107,9 +105,8 @@ void SoundManager::OnPlayMusicInGame() {
 }
 
 std::string SoundManager::InGameTune() const {
-  const WorldTheme* world = WorldTheme::Current();
-  if (!world || world->world().empty() || world->world() == "meadow") return _audioGamePlay;
-  const std::string themed = _audioGamePlay + "_" + world->world();
+  if (_world.empty() || _world == "meadow") return _audioGamePlay;
+  const std::string themed = _audioGamePlay + "_" + _world;
   return AudioClip::Load(themed) ? themed : _audioGamePlay;
 }
 

@@ -41,6 +41,9 @@ class SoundManager : public Component {
   // in-game tune in the meadow or for a world without its own. While the in-game tune plays, a
   // level of another world changes it.
   std::string InGameTune() const;
+  // The world of the loaded level ("desert"; empty: none), told by the level's world theme.
+  void OnSetWorld(const std::string& world) { _world = world; }
+  const std::string& world() const { return _world; }
   // Plays or stops the music source with its current tune.
   void OnPlayMusic(bool turn);
   void OnTurnSound(bool turn);
@@ -93,6 +96,7 @@ class SoundManager : public Component {
   std::string _audioGamePlay;
   bool _inGame = false;     // the in-game tune is on (not the menu tune)
   std::string _inGameTune;  // the world's tune now on the music source
+  std::string _world;
   bool _isTurnSound = false;
   std::vector<Handle<AudioSource>> _listBand;
   std::vector<std::string> _bandClips;

@@ -3,6 +3,7 @@
 #include "core/FieldVisitor.h"
 #include "core/GameObject.h"
 #include "core/Scene.h"
+#include "meta/SoundManager.h"
 #include "render/Camera.h"
 #include "render/SpriteLibrary.h"
 #include "render/SpriteRenderer.h"
@@ -18,12 +19,8 @@ void WorldTheme::DeclareFields(FieldVisitor& v) {
 }
 
 void WorldTheme::Start() {
-  _current = this;
   if (gameObject().scene()) Apply(*gameObject().scene());
-}
-
-void WorldTheme::OnDestroy() {
-  if (_current == this) _current = nullptr;
+  if (SoundManager* sound = SoundManager::Instance()) sound->OnSetWorld(_world);
 }
 
 namespace {

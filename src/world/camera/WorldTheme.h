@@ -14,7 +14,9 @@ class Scene;
 // - every backdrop sprite (order in layer at most `kBackdropOrder`: sun, clouds, hills, trees)
 //   named N takes the world's own scenery N + `groundSuffix` when the library has it (a cactus
 //   for a tree in the desert), and is otherwise multiplied by `backdropTint`;
-// - the main camera clears to `sky`.
+// - the main camera clears to `sky`;
+// - the sound manager learns the world, for its in-game tune (every level has a world, so the
+//   next level's theme replaces it).
 // Only the looks change: bodies, colliders and the replays stay as they are.
 //
 // Scene fields: "world" (its name), "groundSuffix", "backdropTint", "sky".
@@ -25,8 +27,6 @@ class WorldTheme : public Component {
   static constexpr int kBackdropOrder = -50;
 
   const std::string& world() const { return _world; }
-  // The world of the level now loaded (the latest started theme still alive); null when none.
-  static const WorldTheme* Current() { return _current; }
   // Dresses `scene` now (Start does it on the first frame); returns the sprites changed.
   int Apply(Scene& scene) const;
 
@@ -34,10 +34,8 @@ class WorldTheme : public Component {
 
  protected:
   void Start() override;
-  void OnDestroy() override;
 
  private:
-  static inline const WorldTheme* _current = nullptr;
   std::string _world;
   std::string _groundSuffix;
   Color _backdropTint = Color::white();
