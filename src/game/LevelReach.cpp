@@ -207,7 +207,6 @@ void LevelReach::Read(const GameObject& g) {
     _gates.emplace_back(static_cast<int>(_nodes.size()) - 1, &g);
   }
   if (auto* ctrl = g.GetComponent<ElevatorCtrl>()) {
-    (void)ctrl;
     // The ride: from B to A, or a circle of radius 3 about the origin when there is no A.
     Box ride{pos.x - 3.2f, pos.y - 3.2f, pos.x + 3.2f, pos.y + 3.2f};
     const GameObject* a = nullptr;
@@ -217,7 +216,7 @@ void LevelReach::Read(const GameObject& g) {
       if (c->name() == "A") a = c;
       if (c->name() == "B") b = c;
     }
-    if (a) {
+    if (a && ctrl->direct() != Direction::Circle) {
       const Vector3 pa = a->transform().position();
       const Vector3 pb = b ? b->transform().position() : pos3;
       ride = Around({{pa.x, pa.y}, {pb.x, pb.y}});
