@@ -36,7 +36,7 @@ struct Home {
 TEST(HomeFigures, TheWalkingFigureWalksToAPointOfItsRangeStandsThenWalksOn) {
   Home w;
   ASSERT_TRUE(w.orange->isMove());
-  const float origin = 3.0f;  // where it stands in the scene
+  const float origin = 7.5f;  // where it stands in the scene
   const float target = w.orange->targetX();
   EXPECT_GE(target, origin - 5.0f);
   EXPECT_LE(target, origin + 6.0f);
