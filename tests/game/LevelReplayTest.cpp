@@ -131,7 +131,12 @@ INSTANTIATE_TEST_SUITE_P(LastLevels, LevelReplay,
                          ::testing::Values(ReplayCase{33, {"Jump", "WallJump"}},  // crushers in rows, ice, a climb
                                            ReplayCase{34, {"WallJump"}},  // crate on the plate, lever, fan, chest, cage
                                            ReplayCase{35, {"Attack"}},    // the boss, struck twenty times
-                                           ReplayCase{36, {"Jump", "WallJump"}}),  // lava drips, a gap, a shelf
+                                           ReplayCase{36, {"Jump", "WallJump"}},  // lava drips, a gap, a shelf
+                                           ReplayCase{37,
+                                                      {"WallJump"}},  // the lift, monkey bars and the ferry under drips
+                                           ReplayCase{38, {"Move"}},  // gates held open by crushers on their plates
+                                           ReplayCase{39, {"Coasted"}},            // the mine cart
+                                           ReplayCase{40, {"Jump", "WallJump"}}),  // the race against the rival
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 // The five replays in one session from a fresh install, each level left by the end panel's NEXT
