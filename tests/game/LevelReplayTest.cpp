@@ -98,6 +98,14 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelReplay,
                                            ReplayCase{4, {"Coasted"}}),    // the coaster
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
+// Levels 20 to 33: the end of the desert and the snow.
+INSTANTIATE_TEST_SUITE_P(DesertAndSnow, LevelReplay,
+                         ::testing::Values(ReplayCase{19, {"Jump", "WallJump"}},   // circling platforms
+                                           ReplayCase{20, {"Jump", "Move"}},       // fans, plates and a crate
+                                           ReplayCase{21, {"WallJump", "Attack"}}  // a chest opens the door
+                                           ),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+
 // The five replays in one session from a fresh install, each level left by the end panel's NEXT
 // button: every level is finished, its coins are paid onto the balance, and the next level is
 // saved and loaded.
