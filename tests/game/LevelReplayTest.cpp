@@ -100,9 +100,11 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelReplay,
 
 // Levels 20 to 33: the end of the desert and the snow.
 INSTANTIATE_TEST_SUITE_P(DesertAndSnow, LevelReplay,
-                         ::testing::Values(ReplayCase{19, {"Jump", "WallJump"}},   // circling platforms
-                                           ReplayCase{20, {"Jump", "Move"}},       // fans, plates and a crate
-                                           ReplayCase{21, {"WallJump", "Attack"}}  // a chest opens the door
+                         ::testing::Values(ReplayCase{19, {"Jump", "WallJump"}},    // circling platforms
+                                           ReplayCase{20, {"Jump", "Move"}},        // fans, plates and a crate
+                                           ReplayCase{21, {"WallJump", "Attack"}},  // a chest opens the door
+                                           ReplayCase{22, {"Jump", "WallJump"}},    // arrow launchers
+                                           ReplayCase{23, {"Attack"}}               // the boss frees a friend
                                            ),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
