@@ -7,6 +7,7 @@
 #include "core/GameObject.h"
 #include "core/Mathf.h"
 #include "physics/PhysicsWorld.h"
+#include "physics/PhysicsWorldAccess.h"
 
 REGISTER_COMPONENT(AreaEffector2D);
 
@@ -20,15 +21,15 @@ void AreaEffector2D::DeclareFields(FieldVisitor& v) {
 }
 
 AreaEffector2D::~AreaEffector2D() {
-  if (_world) _world->RemoveEffector(*this);
+  if (_world) PhysicsWorldAccess::RemoveEffector(*_world, *this);
 }
 
 void AreaEffector2D::OnEnable() {
-  if (PhysicsWorld* w = PhysicsWorld::Current()) w->AddEffector(*this);
+  if (PhysicsWorld* w = PhysicsWorld::Current()) PhysicsWorldAccess::AddEffector(*w, *this);
 }
 
 void AreaEffector2D::OnDisable() {
-  if (_world) _world->RemoveEffector(*this);
+  if (_world) PhysicsWorldAccess::RemoveEffector(*_world, *this);
 }
 
 Vector2 AreaEffector2D::WorldForce() const {

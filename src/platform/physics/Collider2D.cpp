@@ -9,9 +9,10 @@
 #include "physics/PhysicsMaterial2D.h"
 #include "physics/PhysicsSettings.h"
 #include "physics/PhysicsWorld.h"
+#include "physics/PhysicsWorldAccess.h"
 
 Collider2D::~Collider2D() {
-  if (_world) _world->RemoveCollider(*this);
+  if (_world) PhysicsWorldAccess::RemoveCollider(*_world, *this);
 }
 
 void Collider2D::DeclareFields(FieldVisitor& v) {
@@ -23,15 +24,15 @@ void Collider2D::DeclareFields(FieldVisitor& v) {
 }
 
 void Collider2D::OnEnable() {
-  if (PhysicsWorld* w = PhysicsWorld::Current()) w->AddCollider(*this);
+  if (PhysicsWorld* w = PhysicsWorld::Current()) PhysicsWorldAccess::AddCollider(*w, *this);
 }
 
 void Collider2D::OnDisable() {
-  if (_world) _world->RemoveCollider(*this);
+  if (_world) PhysicsWorldAccess::RemoveCollider(*_world, *this);
 }
 
 void Collider2D::ShapeChanged() {
-  if (_world) _world->RebuildCollider(*this);
+  if (_world) PhysicsWorldAccess::RebuildCollider(*_world, *this);
 }
 
 void Collider2D::SetIsTrigger(bool trigger) {
@@ -39,8 +40,8 @@ void Collider2D::SetIsTrigger(bool trigger) {
   _isTrigger = trigger;
   // A new kind of contact: leave the world and come back, so contacts end and begin again.
   if (PhysicsWorld* w = _world) {
-    w->RemoveCollider(*this);
-    w->AddCollider(*this);
+    PhysicsWorldAccess::RemoveCollider(*w, *this);
+    PhysicsWorldAccess::AddCollider(*w, *this);
   }
 }
 

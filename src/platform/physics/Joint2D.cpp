@@ -5,6 +5,7 @@
 #include "core/FieldVisitor.h"
 #include "core/GameObject.h"
 #include "physics/PhysicsWorld.h"
+#include "physics/PhysicsWorldAccess.h"
 #include "physics/Rigidbody2D.h"
 
 void JointMotor2D::DeclareFields(FieldVisitor& v) {
@@ -24,15 +25,15 @@ void JointSuspension2D::DeclareFields(FieldVisitor& v) {
 }
 
 Joint2D::~Joint2D() {
-  if (_world) _world->RemoveJoint(*this);
+  if (_world) PhysicsWorldAccess::RemoveJoint(*_world, *this);
 }
 
 void Joint2D::OnEnable() {
-  if (PhysicsWorld* w = PhysicsWorld::Current()) w->AddJoint(*this);
+  if (PhysicsWorld* w = PhysicsWorld::Current()) PhysicsWorldAccess::AddJoint(*w, *this);
 }
 
 void Joint2D::OnDisable() {
-  if (_world) _world->RemoveJoint(*this);
+  if (_world) PhysicsWorldAccess::RemoveJoint(*_world, *this);
 }
 
 void Joint2D::DeclareFields(FieldVisitor& v) {
@@ -46,7 +47,7 @@ void Joint2D::DeclareFields(FieldVisitor& v) {
 Rigidbody2D* Joint2D::attachedRigidbody() const { return gameObject().GetComponent<Rigidbody2D>(); }
 
 void Joint2D::Rebuild() {
-  if (_world) _world->RebuildJoint(*this);
+  if (_world) PhysicsWorldAccess::RebuildJoint(*_world, *this);
 }
 
 void Joint2D::SetConnectedBody(Rigidbody2D* body) {

@@ -3,6 +3,7 @@
 #include "core/GameObject.h"
 #include "physics/Collider2D.h"
 #include "physics/PhysicsWorld.h"
+#include "physics/PhysicsWorldAccess.h"
 
 void PhysicsCallbacks::BeginContact(b2Contact* contact) { _world.contacts().Begin(*contact); }
 
@@ -15,6 +16,6 @@ bool PhysicsCallbacks::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
   return _world.settings().LayersCollide(a->gameObject().layer(), b->gameObject().layer());
 }
 
-void PhysicsCallbacks::SayGoodbye(b2Joint* joint) { _world.OnJointDestroyed(joint); }
+void PhysicsCallbacks::SayGoodbye(b2Joint* joint) { PhysicsWorldAccess::OnJointDestroyed(_world, joint); }
 
-void PhysicsCallbacks::SayGoodbye(b2Fixture* fixture) { _world.OnFixtureDestroyed(fixture); }
+void PhysicsCallbacks::SayGoodbye(b2Fixture* fixture) { PhysicsWorldAccess::OnFixtureDestroyed(_world, fixture); }

@@ -81,7 +81,9 @@ class PhysicsWorld {
   // The collider that made a fixture.
   static Collider2D* ColliderOf(const b2Fixture* fixture);
 
-  // ---- component internals ----
+ private:
+  // What the components ask of the world; they reach it through PhysicsWorldAccess.
+  friend class PhysicsWorldAccess;
   void AddBody(Rigidbody2D& rb);
   void RemoveBody(Rigidbody2D& rb);
   void AddCollider(Collider2D& c);
@@ -102,7 +104,6 @@ class PhysicsWorld {
   void OnJointDestroyed(b2Joint* joint);
   void OnFixtureDestroyed(b2Fixture* fixture);
 
- private:
   void AdoptLiveObjects();
   void Detach();
   void FlushColliders();

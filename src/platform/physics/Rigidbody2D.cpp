@@ -11,6 +11,7 @@
 #include "physics/Collider2D.h"
 #include "physics/PhysicsSettings.h"
 #include "physics/PhysicsWorld.h"
+#include "physics/PhysicsWorldAccess.h"
 
 REGISTER_COMPONENT(Rigidbody2D);
 
@@ -37,15 +38,15 @@ bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 }  // namespace
 
 Rigidbody2D::~Rigidbody2D() {
-  if (_world) _world->RemoveBody(*this);
+  if (_world) PhysicsWorldAccess::RemoveBody(*_world, *this);
 }
 
 void Rigidbody2D::OnEnable() {
-  if (PhysicsWorld* w = PhysicsWorld::Current()) w->AddBody(*this);
+  if (PhysicsWorld* w = PhysicsWorld::Current()) PhysicsWorldAccess::AddBody(*w, *this);
 }
 
 void Rigidbody2D::OnDisable() {
-  if (_world) _world->RemoveBody(*this);
+  if (_world) PhysicsWorldAccess::RemoveBody(*_world, *this);
 }
 
 void Rigidbody2D::DeclareFields(FieldVisitor& v) {
@@ -73,7 +74,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     _body->SetAngularVelocity(0.0f);
   }
   _body->SetType(ToB2(type));
-  _world->BodyTypeChanged(*this);
+  PhysicsWorldAccess::BodyTypeChanged(*_world, *this);
 }
 
 void Rigidbody2D::SetIsKinematic(bool kinematic) {
@@ -129,7 +130,7 @@ void Rigidbody2D::SetAngularDrag(float drag) {
 void Rigidbody2D::SetMass(float mass) {
   if (!std::isfinite(mass)) return;
   _mass = mass < 0.0001f ? 0.0001f : mass;
-  if (_body) _world->RefreshMass(*this);
+  if (_body) PhysicsWorldAccess::RefreshMass(*_world, *this);
 }
 
 float Rigidbody2D::inertia() const {
@@ -141,7 +142,7 @@ float Rigidbody2D::inertia() const {
 void Rigidbody2D::SetInertia(float inertia) {
   if (!std::isfinite(inertia)) return;
   _inertia = inertia < 0.0f ? 0.0f : inertia;
-  if (_body) _world->RefreshMass(*this);
+  if (_body) PhysicsWorldAccess::RefreshMass(*_world, *this);
 }
 
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
@@ -149,7 +150,7 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
   _freezeRotation = freeze;
   if (_body) {
     _body->SetFixedRotation(freeze);
-    _world->RefreshMass(*this);
+    PhysicsWorldAccess::RefreshMass(*_world, *this);
   }
 }
 
@@ -174,7 +175,7 @@ void Rigidbody2D::SetPosition(Vector2 p) {
   Transform& t = transform();
   const Vector3 was = t.position();
   t.SetPosition({p.x, p.y, was.z});
-  if (_world) _world->TeleportToTransform(*this);
+  if (_world) PhysicsWorldAccess::TeleportToTransform(*_world, *this);
 }
 
 void Rigidbody2D::SetRotation(float degrees) {
@@ -183,7 +184,7 @@ void Rigidbody2D::SetRotation(float degrees) {
   const Quaternion q = t.rotation();
   const float turn = Mathf::DeltaAngle(PlanarAngle(q) * Mathf::Rad2Deg, degrees);
   t.SetRotation(Quaternion::AxisAngle({0, 0, 1}, turn) * q);
-  if (_world) _world->TeleportToTransform(*this);
+  if (_world) PhysicsWorldAccess::TeleportToTransform(*_world, *this);
 }
 
 void Rigidbody2D::MovePosition(Vector2 p) {
