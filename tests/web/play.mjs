@@ -182,7 +182,7 @@ try {
   // ---- 3. keys: play on to the end-of-level panel. Right is held; when the hero stops, the
   // next of these is tried: Right pressed again (a lesson ended), a jump, a strike.
   await key('keyDown', 'd');
-  const atDoor = Date.now() + 120000;
+  const atDoor = Date.now() + 300000;  // a slow, shared machine needs some lives to learn the gaps
   let lastX = -1e9;
   let stuckSince = Date.now();
   let action = 0;
