@@ -32,8 +32,31 @@ Module.preRun.push(function () {
       }
     });
   };
+  // A hidden page gets no animation frames, so the game stands still; its sound is held here
+  // (SDL's audio context) and goes on when the page shows again.
+  function audioContext() {
+    return Module.SDL2 && Module.SDL2.audioContext;
+  }
+  // Browsers start sound only in answer to a user's action, and a finger's touchstart (which
+  // SDL listens to) is not one: the sound starts at the end of the first touch, click or key.
+  function startAudio() {
+    var audio = audioContext();
+    if (audio && audio.state === 'suspended' && !Module.stickrunAudioHeld) audio.resume();
+  }
+  ['touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function (name) {
+    document.addEventListener(name, startAudio, true);
+  });
   document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden' && Module.calledRun) Module.stickrunPersist();
+    var hidden = document.visibilityState === 'hidden';
+    if (hidden && Module.calledRun) Module.stickrunPersist();
+    var audio = audioContext();
+    if (audio && hidden && audio.state === 'running') {
+      Module.stickrunAudioHeld = true;
+      audio.suspend();
+    } else if (audio && !hidden && Module.stickrunAudioHeld) {
+      Module.stickrunAudioHeld = false;
+      audio.resume();
+    }
   });
   window.addEventListener('pagehide', function () {
     if (Module.calledRun) Module.stickrunPersist();

@@ -2,7 +2,7 @@
 // pipe, so nothing but Node and Chromium is needed): the page loads and the game starts in level
 // 1; touches on the on-screen buttons (two fingers at once) move the hero and make it jump; keys
 // play on to the end-of-level panel; the page is reloaded and the saved level and coins are
-// still there. Screenshots go to OUT. Run by scripts/test-web:
+// still there; a last visit fetches a remote configuration over HTTP. Screenshots go to OUT. Run by scripts/test-web:
 //   node tests/web/play.mjs BUILD_DIR OUT_DIR
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
@@ -25,6 +25,12 @@ function check(ok, what, detail = '') {
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
 const server = http.createServer((req, res) => {
   const url = new URL(req.url, 'http://localhost');
+  // A remote configuration of our own, fetched by the game through the browser.
+  if (url.pathname === '/remote-config.json') {
+    res.writeHead(200, { 'Content-Type': 'application/json' });
+    return res.end(JSON.stringify({ inter_ad_capping_time: 30, open_ad_capping_time: 30, open_ad_on_off: true,
+      level_show_rate: 9, offline_play_on_off: true }));
+  }
   const file = path.join(root, url.pathname === '/' ? 'index.html' : path.normalize(decodeURIComponent(url.pathname)));
   if (!file.startsWith(root)) return res.writeHead(403).end();
   fs.readFile(file, (err, data) => {
@@ -129,7 +135,9 @@ try {
   ({ sessionId: session } = await send('Target.attachToTarget', { targetId: target.targetId, flatten: true }));
   await page('Page.enable');
   await page('Runtime.enable');
+  const consoleLines = [];
   listeners.push((m) => {
+    if (m.method === 'Runtime.consoleAPICalled') consoleLines.push(m.params.args.map((a) => a.value).join(' '));
     if (m.method === 'Runtime.exceptionThrown') log('page exception:', m.params.exceptionDetails?.exception?.description);
     if (m.method === 'Runtime.consoleAPICalled' && process.env.STICKRUN_WEB_CONSOLE)
       log('console:', m.params.args.map((a) => a.value).join(' '));
@@ -157,6 +165,7 @@ try {
   await screenshot('1-level-1.png');
 
   // ---- 2. touch: one finger holds the right button, a second finger taps jump
+  const audioBefore = await evaluate('Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"');
   const right = await centre('GameController/Canvas/Controller/BtnRight');
   check(right, 'the on-screen move button is shown', JSON.stringify(right));
   s = await state();
@@ -178,6 +187,21 @@ try {
   await touch('touchEnd', [{ x: right.x, y: right.y, id: 1 }]);
   await touch('touchEnd', []);
   await sleep(500);
+
+  // Sound: the browser lets SDL's audio start once the page was touched.
+  const audioState = () => evaluate('Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"');
+  check((await audioState()) === 'running', 'the sound runs after the first touch',
+    `before: ${audioBefore}, the page was touched: ${await evaluate('navigator.userActivation.hasBeenActive')}`);
+  // A hidden page holds the sound; shown again, it goes on.
+  const setVisibility = (state) => evaluate(`Object.defineProperty(document, 'visibilityState', { value: '${state}', configurable: true });
+    Object.defineProperty(document, 'hidden', { value: ${state === 'hidden'}, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange')); true`);
+  await setVisibility('hidden');
+  await sleep(300);
+  check((await audioState()) === 'suspended', 'the sound is held while the page is hidden');
+  await setVisibility('visible');
+  await sleep(300);
+  check((await audioState()) === 'running', 'the sound goes on when the page shows again');
 
   // ---- 3. keys: play on to the end-of-level panel. Right is held; when the hero stops, the
   // next of these is tried: Right pressed again (a lesson ended), a jump, a strike.
@@ -244,6 +268,16 @@ try {
     `${savedCoins} -> ${s?.coins}`);
   await sleep(2500);
   await screenshot('3-after-reload.png');
+  // ---- 5. the remote configuration through the browser's fetch, from an address given to the page
+  consoleLines.length = 0;
+  const configUrl = `${base}remote-config.json`;
+  await page('Page.navigate', { url: `${base}?arg=--remote-config&arg=${encodeURIComponent(configUrl)}` });
+  const until = Date.now() + 20000;
+  while (Date.now() < until && !consoleLines.some((l) => l.includes('level_show_rate: 9'))) await sleep(200);
+  check(consoleLines.some((l) => l.includes('level_show_rate: 9')), 'the remote configuration is fetched over HTTP',
+    consoleLines.filter((l) => /remote|level_show_rate/i.test(l)).join(' | '));
+  s = await state();
+  check(s && s.prefs && s.prefs.level === 1, 'the saves are still there on the next visit');
   fs.writeFileSync(path.join(out, 'figures.txt'),
     `load_seconds ${loadSeconds.toFixed(2)}\nframes_per_second ${fps.toFixed(1)}\n`);
   status = failures ? 1 : 0;
