@@ -116,6 +116,15 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelReplay,
                                            ReplayCase{9, {"Idle", "Move"}}),       // three kinds of lift
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
+// Levels 11 to 19: the end of the meadow and the desert.
+INSTANTIATE_TEST_SUITE_P(MeadowAndDesert, LevelReplay,
+                         ::testing::Values(ReplayCase{10, {"WallJump", "Jump"}},  // a lever, a plate and a crate
+                                           ReplayCase{11, {"Attack"}},            // the first boss
+                                           ReplayCase{12, {"Jump", "Attack"}},    // spiders
+                                           ReplayCase{13, {"Attack", "Jump"}}     // saws and timed spikes
+                                           ),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+
 // Levels 20 to 33: the end of the desert and the snow.
 INSTANTIATE_TEST_SUITE_P(DesertAndSnow, LevelReplay,
                          ::testing::Values(ReplayCase{19, {"Jump", "WallJump"}},    // circling platforms
@@ -124,6 +133,14 @@ INSTANTIATE_TEST_SUITE_P(DesertAndSnow, LevelReplay,
                                            ReplayCase{22, {"Jump", "WallJump"}},    // arrow launchers
                                            ReplayCase{23, {"Attack"}}               // the boss frees a friend
                                            ),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+
+// The snow and cave levels at the end of the run, from the crusher gallery to the finale.
+INSTANTIATE_TEST_SUITE_P(LastLevels, LevelReplay,
+                         ::testing::Values(ReplayCase{33, {"Jump", "WallJump"}},  // crushers in rows, ice, a climb
+                                           ReplayCase{34, {"WallJump"}},  // crate on the plate, lever, fan, chest, cage
+                                           ReplayCase{35, {"Attack"}},    // the boss, struck twenty times
+                                           ReplayCase{36, {"Jump", "WallJump"}}),  // lava drips, a gap, a shelf
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 // The five replays in one session from a fresh install, each level left by the end panel's NEXT
