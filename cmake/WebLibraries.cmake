@@ -22,6 +22,8 @@ endfunction()
 stickrun_web_library(SDL2::SDL2 SDL2)
 # Order matters for static linking: the add-on libraries before SDL2 and FreeType.
 stickrun_web_library(PkgConfig::SDL2_EXTRA SDL2_mixer SDL2_ttf SDL2_image freetype SDL2)
+stickrun_web_library(PkgConfig::FONT_LIBS harfbuzz freetype)
+target_include_directories(PkgConfig::FONT_LIBS INTERFACE "${web_inc}/freetype2" "${web_inc}/harfbuzz")
 stickrun_web_library(box2d::box2d box2d)
 stickrun_web_library(SQLite::SQLite3 sqlite3)
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)

@@ -247,7 +247,26 @@ try {
     }
     await sleep(60);
   }
-  if (ended) await screenshot('2-end-panel.png');
+  if (ended) {
+    // The game shows an interstitial (a house ad) as the panel comes up: it is closed as a
+    // player would, with its button once the countdown allows it, to show the panel itself.
+    for (let i = 0; i < 80; i++) {
+      const texts = (await state('texts'))?.texts || {};
+      const close = Object.keys(texts).find((k) => texts[k] === 'CLOSE');
+      if (close) {
+        const at = await centre(close.replace(/^\//, '').replace(/\/[^/]*$/, ''));
+        if (at) {
+          await touch('touchStart', [{ x: at.x, y: at.y, id: 3 }]);
+          await sleep(100);
+          await touch('touchEnd', []);
+          await sleep(1000);
+          break;
+        }
+      }
+      await sleep(100);
+    }
+    await screenshot('2-end-panel.png');
+  }
   await key('keyUp', 'd');
   check(jumped, 'keys steer the hero (held D runs, Space jumps the gap)');
   if (!check(ended !== null, 'the hero reaches the door and the end-of-level panel shows')) throw new Error('level 1 not finished');
