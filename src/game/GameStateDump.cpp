@@ -11,6 +11,7 @@
 #include "core/Scene.h"
 #include "core/SceneManager.h"
 #include "core/StateDump.h"
+#include "meta/ChickenJockyCtrl.h"
 #include "vocab/State.h"
 #include "physics/Rigidbody2D.h"
 #include "player/StickmanCtrl.h"
@@ -88,7 +89,7 @@ nlohmann::json Boss() {
           {"animation", AnimationOf(boss->gameObject().GetComponentInChildren<SkeletonAnimation>())}};
 }
 
-// How many of each killable enemy are still alive, and each spider's state and place.
+// How many of each killable enemy are still alive, each spider's state and place, each cow's place.
 nlohmann::json Enemies() {
   static const char* kSpiderStates[] = {"None", "Move", "Attack", "Idle", "Run", "BeHit", "Dead"};
   int spiders = 0;
@@ -100,8 +101,13 @@ nlohmann::json Enemies() {
     each[s->gameObject().name()] = {{"state", i >= 0 && i < 7 ? kSpiderStates[i] : "?"}, {"position", {p.x, p.y}}};
   }
   int cows = 0;
-  for (CowCtrl* c : Every<CowCtrl>()) cows += c->dead() ? 0 : 1;
-  return {{"spiders", spiders}, {"cows", cows}, {"spider", each}};
+  nlohmann::json herd = nlohmann::json::object();
+  for (CowCtrl* c : Every<CowCtrl>()) {
+    cows += c->dead() ? 0 : 1;
+    const Vector3 p = c->transform().position();
+    herd[c->gameObject().name()] = {{"dead", c->dead()}, {"position", {p.x, p.y}}};
+  }
+  return {{"spiders", spiders}, {"cows", cows}, {"spider", each}, {"cow", herd}};
 }
 
 // Each crusher's block by its parent's name: the height of its top above the bracket (0 while it
@@ -150,6 +156,16 @@ nlohmann::json Hero() {
           {"animation", AnimationOf(hero->gameObject().GetComponentInChildren<SkeletonAnimation>())}};
 }
 
+// The home screen's chicken while it is shown: where it stands (world units) and whether it walks.
+nlohmann::json Chicken() {
+  for (ChickenJockyCtrl* c : Every<ChickenJockyCtrl>()) {
+    if (!c->isActiveAndEnabled()) continue;
+    const Vector3 p = c->transform().position();
+    return {{"position", {p.x, p.y}}, {"moving", c->IsMoving()}};
+  }
+  return nullptr;
+}
+
 void CollectTexts(const GameObject& g, nlohmann::json& out) {
   if (!g.activeInHierarchy()) return;
   if (UIText* t = g.GetComponent<UIText>(); t && t->enabled()) out[g.path()] = t->text();
@@ -191,6 +207,7 @@ bool GameStateDump::Register() {
   StateDump::AddSection("enemies", Enemies);
   StateDump::AddSection("crushers", Crushers);
   StateDump::AddSection("lifts", Lifts);
+  StateDump::AddSection("chicken", Chicken);
   return true;
 }
 
