@@ -104,7 +104,9 @@ INSTANTIATE_TEST_SUITE_P(DesertAndSnow, LevelReplay,
                                            ReplayCase{20, {"Jump", "Move"}},        // fans, plates and a crate
                                            ReplayCase{21, {"WallJump", "Attack"}},  // a chest opens the door
                                            ReplayCase{22, {"Jump", "WallJump"}},    // arrow launchers
-                                           ReplayCase{23, {"Attack"}}               // the boss frees a friend
+                                           ReplayCase{23, {"Attack"}},              // the boss frees a friend
+                                           ReplayCase{24, {"Jump", "Attack"}},      // ice floes, a rest
+                                           ReplayCase{26, {"Jump", "WallJump"}}     // a race on the glacier
                                            ),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
