@@ -10,6 +10,7 @@
 #include "physics/PhysicsSettings.h"
 #include "vocab/Const.h"
 #include "vocab/Tags.h"
+#include "world/rival/AICtrl.h"
 
 std::vector<std::string> LevelChecker::CheckAll(const std::string& assetsDir, const Options& options) {
   std::vector<std::string> problems;
@@ -73,7 +74,8 @@ void LevelChecker::CheckObject(const GameObject& obj, const std::string& file, s
   if (!Tags::IsKnown(obj.tag())) {
     problems.push_back(file + ": object '" + obj.path() + "', field 'tag': \"" + obj.tag() + "\" is not a game tag");
   }
-  if (obj.tag() == Const::TAG_PLAYER) ++heroes;
+  // A race's rival runs as a Player too; only the hero counts.
+  if (obj.tag() == Const::TAG_PLAYER && !obj.GetComponent<AICtrl>()) ++heroes;
   if (obj.tag() == Const::TAG_FINISH) ++finishes;
   for (size_t i = 0; i < obj.childCount(); ++i) CheckObject(*obj.GetChild(i), file, problems, heroes, finishes);
 }
