@@ -19,6 +19,8 @@
 #include "world/boss/MutantBossCtrl.h"
 #include "world/enemies/CowCtrl.h"
 #include "world/enemies/SpiderCtrl.h"
+#include "world/platforms/Elevator.h"
+#include "world/platforms/ElevatorCtrl.h"
 #include "world/rival/AICtrl.h"
 
 namespace {
@@ -101,6 +103,22 @@ nlohmann::json Enemies() {
   return {{"spiders", spiders}, {"cows", cows}, {"spider", each}};
 }
 
+// Where every lift is: the moving deck of a switched elevator, the cabin of an animated one, by
+// object path (what a replay is timed against).
+nlohmann::json Lifts() {
+  nlohmann::json out = nlohmann::json::object();
+  auto put = [&out](const Transform& t, const std::string& path) {
+    const Vector3 p = t.position();
+    out[path] = {p.x, p.y};
+  };
+  for (ElevatorCtrl* e : Every<ElevatorCtrl>()) {
+    const Transform& t = e->transform();
+    put(t.childCount() > 0 ? *t.GetChild(0) : t, e->gameObject().path());
+  }
+  for (Elevator* e : Every<Elevator>()) put(e->transform(), e->gameObject().path());
+  return out;
+}
+
 nlohmann::json Hero() {
   StickmanCtrl* hero = FindHero();
   if (!hero) return nullptr;
@@ -158,6 +176,7 @@ bool GameStateDump::Register() {
   StateDump::AddSection("rival", Rival);
   StateDump::AddSection("boss", Boss);
   StateDump::AddSection("enemies", Enemies);
+  StateDump::AddSection("lifts", Lifts);
   return true;
 }
 

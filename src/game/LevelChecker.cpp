@@ -74,7 +74,7 @@ void LevelChecker::CheckObject(const GameObject& obj, const std::string& file, s
   if (!Tags::IsKnown(obj.tag())) {
     problems.push_back(file + ": object '" + obj.path() + "', field 'tag': \"" + obj.tag() + "\" is not a game tag");
   }
-  // A race's rival runs as a Player too; only the hero counts.
+  // A race's rival carries the hero's tag too; it is not a second hero.
   if (obj.tag() == Const::TAG_PLAYER && !obj.GetComponent<AICtrl>()) ++heroes;
   if (obj.tag() == Const::TAG_FINISH) ++finishes;
   for (size_t i = 0; i < obj.childCount(); ++i) CheckObject(*obj.GetChild(i), file, problems, heroes, finishes);

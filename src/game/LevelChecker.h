@@ -6,7 +6,7 @@ class GameObject;
 
 // Checks the game's scene files without playing them: every scene builds (types, fields,
 // references, prefabs, layers), tags are the game's own, the level scenes "0" to "46" and the
-// boot scene exist, and each level has one hero (a race's rival aside) and a finish. Problems name file, object, field.
+// boot scene exist, and each level has one hero and a finish. Problems name file, object, field.
 class LevelChecker {
  public:
   struct Options {

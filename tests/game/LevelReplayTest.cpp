@@ -38,7 +38,8 @@ void PlayReplay(const fs::path& replay, int level, const fs::path& dir) {
   cmd.append(Bin()).append("' --headless --data-dir '").append((dir / "data").string());
   cmd.append("' --level ").append(std::to_string(level)).append(" --replay '").append(replay.string());
   cmd.append("' --dump-state '").append((dir / "dump.json").string()).append("' --trace '");
-  cmd.append((dir / "trace.jsonl").string()).append("' --trace-every 1 --trace-sections frame,scene,hero 2>'");
+  cmd.append((dir / "trace.jsonl").string())
+      .append("' --trace-every 1 --trace-sections frame,scene,hero,rival,boss 2>'");
   cmd.append((dir / "err.txt").string()).append("'");
   const int status = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
@@ -70,17 +71,29 @@ TEST_P(LevelReplay, ReachesTheFinishDoor) {
   EXPECT_EQ(dump["hero"]["state"], "Finish") << "at " << dump["hero"]["position"].dump();
   EXPECT_GT(dump["hero"]["coins"].get<int>(), 0);
 
+  // A race is won only by a hero at the finish before the rival; a boss level is finished only
+  // once the boss is dead.
+  if (!dump["boss"].is_null()) {
+    EXPECT_EQ(dump["boss"]["hp"], 0) << "the door opened with the boss alive";
+  }
+
   std::set<std::string> seen;
   bool atCheckPoint = false;
+  bool heroFinished = false;
+  bool rivalFirst = false;  // the rival's arrival before the hero's last entry into Finish
   std::ifstream traceIn(dir / "trace.jsonl");
   for (std::string line; std::getline(traceIn, line);) {
     const nlohmann::json t = nlohmann::json::parse(line);
     if (t["hero"].is_null() || t["scene"] != std::to_string(c.level)) continue;
+    const bool finished = t["hero"]["state"] == "Finish";
+    if (finished && !heroFinished) rivalFirst = !t["rival"].is_null() && t["rival"]["state"] == "Finish";
+    heroFinished = finished;
     seen.insert(t["hero"]["state"].get<std::string>());
     // The level's check point stands at x = 27; a respawn puts the hero there at once.
     if (std::abs(t["hero"]["position"][0].get<float>() - 27.0f) < 0.01f && t["hero"]["state"] == "Jump")
       atCheckPoint = true;
   }
+  EXPECT_FALSE(rivalFirst) << "the rival reached the finish first";
   for (const std::string& state : c.mustSee) {
     EXPECT_TRUE(seen.count(state)) << "never " << state;
   }
@@ -94,8 +107,13 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelReplay,
                          ::testing::Values(ReplayCase{0, {"Move", "Jump", "WallJump"}},  // gaps and a step climbed over
                                            ReplayCase{1, {"WallJump"}},                  // ledges and the climbing wall
                                            ReplayCase{2, {"WallJump"}},                  // monkey bars and the pendulum
-                                           ReplayCase{3, {"Jump"}, true},  // spring, spikes, the check point
-                                           ReplayCase{4, {"Coasted"}}),    // the coaster
+                                           ReplayCase{3, {"Jump"}, true},          // spring, spikes, the check point
+                                           ReplayCase{4, {"Coasted"}},             // the coaster
+                                           ReplayCase{5, {"Attack", "WallJump"}},  // the sword, a shoved crate
+                                           ReplayCase{6, {"Fly", "WallJump"}},     // coil springs, a climbing wall
+                                           ReplayCase{7, {"Jump", "WallJump"}},    // crumbling ground
+                                           ReplayCase{8, {"Jump"}},                // the first race
+                                           ReplayCase{9, {"Idle", "Move"}}),       // three kinds of lift
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 // Levels 20 to 33: the end of the desert and the snow.
