@@ -124,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(DesertAndSnow, LevelReplay,
                                            ReplayCase{22, {"Jump", "WallJump"}},    // arrow launchers
                                            ReplayCase{23, {"Attack"}},              // the boss frees a friend
                                            ReplayCase{24, {"Jump", "Attack"}},      // ice floes, a rest
+                                           ReplayCase{25, {"Attack", "Jump"}},      // explosive crates
                                            ReplayCase{26, {"Jump", "WallJump"}}     // a race on the glacier
                                            ),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
