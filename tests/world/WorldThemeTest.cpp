@@ -13,7 +13,8 @@ const char* kScene = R"(
     {"name": "Deep", "components": [{"type": "SpriteRenderer", "sprite": "block_dirt"}]},
     {"name": "Ice", "components": [{"type": "SpriteRenderer", "sprite": "block_ice"}]}]},
   {"name": "Crate", "components": [{"type": "SpriteRenderer", "sprite": "block_grass"}]},
-  {"name": "Hill", "components": [{"type": "SpriteRenderer", "sprite": "mountain", "orderInLayer": -90}]})";
+  {"name": "Hill", "components": [{"type": "SpriteRenderer", "sprite": "mountain", "orderInLayer": -90}]},
+  {"name": "Tree", "components": [{"type": "SpriteRenderer", "sprite": "tree", "orderInLayer": -80}]})";
 
 std::string SpriteOf(const std::string& path) { return WorldTest::Get<SpriteRenderer>(path)->sprite(); }
 }  // namespace
@@ -25,13 +26,14 @@ TEST_F(WorldThemeTest, EachWorldDressesTheGroundTheBackdropAndTheSkyOnly) {
     const char* prefab;
     const char* grass;
     const char* dirt;
+    const char* tree;
     bool tinted;
   };
   const Case cases[] = {
-      {"worlds/Meadow", "block_grass", "block_dirt", false},
-      {"worlds/Desert", "block_grass_desert", "block_dirt_desert", true},
-      {"worlds/Snow", "block_grass_snow", "block_dirt_snow", true},
-      {"worlds/Cave", "block_grass_cave", "block_dirt_cave", true},
+      {"worlds/Meadow", "block_grass", "block_dirt", "tree", false},
+      {"worlds/Desert", "block_grass_desert", "block_dirt_desert", "tree_desert", true},
+      {"worlds/Snow", "block_grass_snow", "block_dirt_snow", "tree_snow", true},
+      {"worlds/Cave", "block_grass_cave", "block_dirt_cave", "tree_cave", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.prefab);
@@ -42,6 +44,9 @@ TEST_F(WorldThemeTest, EachWorldDressesTheGroundTheBackdropAndTheSkyOnly) {
     EXPECT_EQ(SpriteOf("/Crate"), "block_grass");     // not ground: kept
     const Color hill = Get<SpriteRenderer>("/Hill")->color();
     EXPECT_EQ(hill != Color::white(), c.tinted);
+    // The world's own tree keeps its drawn colours.
+    EXPECT_EQ(SpriteOf("/Tree"), c.tree);
+    EXPECT_EQ(Get<SpriteRenderer>("/Tree")->color(), Color::white());
     const Color sky = Get<Camera>("/Main Camera")->backgroundColor();
     EXPECT_EQ(sky != Color::FromRGBA(0x8FD3F4FF), c.tinted);
     for (const LogCapture::Line& line : log.Lines()) {

@@ -36,7 +36,13 @@ int WorldTheme::Apply(Scene& scene) const {
   for (const auto& root : scene.roots()) {
     for (SpriteRenderer* r : root->GetComponentsInChildren<SpriteRenderer>(true)) {
       if (r->orderInLayer() <= kBackdropOrder) {
-        r->SetColor(r->color() * _backdropTint);
+        // A world's own scenery (a cactus for a tree) comes in its colours; the rest is tinted.
+        const std::string themed = r->sprite() + _groundSuffix;
+        if (!_groundSuffix.empty() && library.Find(r->sprite()) && library.Peek(themed)) {
+          r->SetSprite(themed);
+        } else {
+          r->SetColor(r->color() * _backdropTint);
+        }
         ++changed;
       } else if (!_groundSuffix.empty() && OnGround(&r->gameObject())) {
         const std::string themed = r->sprite() + _groundSuffix;

@@ -12,7 +12,8 @@ class Scene;
 // - every sprite of a ground piece (an object tagged "Ground" and its children) named N is
 //   swapped for N + `groundSuffix` when the sprite library has one (block_grass_desert);
 // - every backdrop sprite (order in layer at most `kBackdropOrder`: sun, clouds, hills, trees)
-//   is multiplied by `backdropTint`;
+//   named N takes the world's own scenery N + `groundSuffix` when the library has it (a cactus
+//   for a tree in the desert), and is otherwise multiplied by `backdropTint`;
 // - the main camera clears to `sky`.
 // Only the looks change: bodies, colliders and the replays stay as they are.
 //
