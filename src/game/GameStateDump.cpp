@@ -22,6 +22,7 @@
 #include "world/platforms/Elevator.h"
 #include "world/platforms/ElevatorCtrl.h"
 #include "world/rival/AICtrl.h"
+#include "world/traps/FallTrapCtrl.h"
 
 namespace {
 
@@ -103,6 +104,18 @@ nlohmann::json Enemies() {
   return {{"spiders", spiders}, {"cows", cows}, {"spider", each}};
 }
 
+// Each crusher's block by its parent's name: the height of its top above the bracket (0 while it
+// hangs, negative while it falls or lies), to time a run under it.
+nlohmann::json Crushers() {
+  nlohmann::json out = nlohmann::json::object();
+  for (FallTrapCtrl* c : Every<FallTrapCtrl>()) {
+    const Transform* parent = c->transform().parent();
+    const std::string name = parent ? parent->gameObject().name() : c->gameObject().name();
+    out[name] = c->transform().localPosition().y;
+  }
+  return out;
+}
+
 // Where every lift is: the moving deck of a switched elevator, the cabin of an animated one, by
 // object path (what a replay is timed against).
 nlohmann::json Lifts() {
@@ -176,6 +189,7 @@ bool GameStateDump::Register() {
   StateDump::AddSection("rival", Rival);
   StateDump::AddSection("boss", Boss);
   StateDump::AddSection("enemies", Enemies);
+  StateDump::AddSection("crushers", Crushers);
   StateDump::AddSection("lifts", Lifts);
   return true;
 }

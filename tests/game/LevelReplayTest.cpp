@@ -129,6 +129,14 @@ INSTANTIATE_TEST_SUITE_P(DesertAndSnow, LevelReplay,
                                            ),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
+// The snow and cave levels at the end of the run, from the crusher gallery to the finale.
+INSTANTIATE_TEST_SUITE_P(LastLevels, LevelReplay,
+                         ::testing::Values(ReplayCase{33, {"Jump", "WallJump"}},  // crushers in rows, ice, a climb
+                                           ReplayCase{34, {"WallJump"}},  // crate on the plate, lever, fan, chest, cage
+                                           ReplayCase{35, {"Attack"}},    // the boss, struck twenty times
+                                           ReplayCase{36, {"Jump", "WallJump"}}),  // lava drips, a gap, a shelf
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+
 // The five replays in one session from a fresh install, each level left by the end panel's NEXT
 // button: every level is finished, its coins are paid onto the balance, and the next level is
 // saved and loaded.
