@@ -125,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(DesertAndSnow, LevelReplay,
                                            ReplayCase{23, {"Attack"}},              // the boss frees a friend
                                            ReplayCase{24, {"Jump", "Attack"}},      // ice floes, a rest
                                            ReplayCase{25, {"Attack", "Jump"}},      // explosive crates
-                                           ReplayCase{26, {"Jump", "WallJump"}}     // a race on the glacier
+                                           ReplayCase{26, {"Jump", "WallJump"}},    // a race on the glacier
+                                           ReplayCase{27, {"Jump"}}                 // saws on rails, an iron catwalk
                                            ),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
