@@ -126,7 +126,9 @@ INSTANTIATE_TEST_SUITE_P(DesertAndSnow, LevelReplay,
                                            ReplayCase{24, {"Jump", "Attack"}},      // ice floes, a rest
                                            ReplayCase{25, {"Attack", "Jump"}},      // explosive crates
                                            ReplayCase{26, {"Jump", "WallJump"}},    // a race on the glacier
-                                           ReplayCase{27, {"Jump"}}                 // saws on rails, an iron catwalk
+                                           ReplayCase{27, {"Jump"}},                // saws on rails, an iron catwalk
+                                           ReplayCase{28, {"Jump", "Idle"}},        // rising and sinking pikes
+                                           ReplayCase{29, {"WallJump", "Jump"}}     // bats' eggs, the piglin's yard
                                            ),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
