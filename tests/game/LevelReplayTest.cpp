@@ -116,6 +116,15 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelReplay,
                                            ReplayCase{9, {"Idle", "Move"}}),       // three kinds of lift
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
+// Levels 11 to 19: the end of the meadow and the desert.
+INSTANTIATE_TEST_SUITE_P(MeadowAndDesert, LevelReplay,
+                         ::testing::Values(ReplayCase{10, {"WallJump", "Jump"}},  // a lever, a plate and a crate
+                                           ReplayCase{11, {"Attack"}},            // the first boss
+                                           ReplayCase{12, {"Jump", "Attack"}},    // spiders
+                                           ReplayCase{13, {"Attack", "Jump"}}     // saws and timed spikes
+                                           ),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+
 // Levels 20 to 33: the end of the desert and the snow.
 INSTANTIATE_TEST_SUITE_P(DesertAndSnow, LevelReplay,
                          ::testing::Values(ReplayCase{19, {"Jump", "WallJump"}},    // circling platforms
