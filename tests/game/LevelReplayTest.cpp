@@ -137,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(DesertAndSnow, LevelReplay,
                                            ReplayCase{26, {"Jump", "WallJump"}},    // a race on the glacier
                                            ReplayCase{27, {"Jump"}},                // saws on rails, an iron catwalk
                                            ReplayCase{28, {"Jump", "Idle"}},        // rising and sinking pikes
-                                           ReplayCase{29, {"WallJump", "Jump"}}     // bats' eggs, the piglin's yard
+                                           ReplayCase{29, {"WallJump", "Jump"}},    // bats' eggs, the piglin's yard
+                                           ReplayCase{30, {"Jump", "WallJump"}}     // sliding steps
                                            ),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
