@@ -7,7 +7,7 @@
 #include "render/HeadlessRenderer.h"
 #include "render/RenderSystem.h"
 #include "render/ShapeRenderer.h"
-#include "render/TextCache.h"
+#include "render/GlyphAtlas.h"
 #include "ui/Canvas.h"
 #include "ui/UIContext.h"
 #include "ui/UIImage.h"
@@ -86,7 +86,7 @@ TEST(UiRendered, WorldCanvasesDrawAboveTheWorldsDrawables) {
 }
 
 TEST(UiRendered, TextAndIconsShowInTheirRect) {
-  if (TextCache::FindFont(false).empty()) GTEST_SKIP() << "no font on this machine";
+  if (GlyphAtlas::FindFont(false).empty()) GTEST_SKIP() << "no font on this machine";
   UiWorld w;
   auto* rs = w.test().engine().AddSystem(std::make_unique<RenderSystem>(std::make_unique<HeadlessRenderer>(1280, 720)));
   w.test().engine().AddSystem(std::make_unique<PresentationBridge>(*rs));

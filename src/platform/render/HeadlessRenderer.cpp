@@ -8,15 +8,13 @@
 
 #include "core/Log.h"
 
-HeadlessRenderer::HeadlessRenderer(int width, int height)
-    : _text(std::make_unique<TextCache>(nullptr)), _pages(std::make_unique<Pages>()) {
+HeadlessRenderer::HeadlessRenderer(int width, int height) : _pages(std::make_unique<Pages>()) {
   Create(width, height);
-  UsePictureAtlas(*_pages);
+  UseAtlases(*_pages);
 }
 
 HeadlessRenderer::~HeadlessRenderer() {
-  ReleasePictureAtlas();
-  _text.reset();
+  ReleaseAtlases();
   Release();
 }
 
@@ -82,7 +80,6 @@ void HeadlessRenderer::BeginFrame() {
   Renderer::BeginFrame();
   _capturing = false;
   _target = _surface;
-  _text->NextFrame();
 }
 
 void HeadlessRenderer::Clear(Color color) {
@@ -124,17 +121,6 @@ void HeadlessRenderer::Submit(const DrawList& list) {
     }
     CountSubmit(c.count / 3);
   }
-}
-
-bool HeadlessRenderer::RenderTextLine(std::string_view line, int pixelHeight, bool bold, TextImage& out) {
-  const TextCache::Line l = _text->Get(line, pixelHeight, bold);
-  if (!l.image) return false;
-  out = {l.image, l.width, l.height};
-  return true;
-}
-
-bool HeadlessRenderer::MeasureTextLine(std::string_view line, int pixelHeight, bool bold, int& width) {
-  return _text->Measure(line, pixelHeight, bold, width);
 }
 
 bool HeadlessRenderer::BeginCapture() {

@@ -4,13 +4,12 @@
 
 #include "render/Renderer.h"
 #include "render/SoftwareRasterizer.h"
-#include "render/TextCache.h"
 
 struct SDL_Surface;
 
 // Draws into an offscreen image (an SDL_Surface of ARGB8888) on the CPU with the software
 // rasteriser: no display needed, so headless runs, tests and benchmarks draw and take
-// screenshots. Text is copied from the text cache's images; the fish-eye transition draws
+// screenshots. Picture and glyph rasters live in images; the fish-eye transition draws
 // the captured frame through its mesh as textured triangles.
 class HeadlessRenderer final : public Renderer {
  public:
@@ -42,15 +41,13 @@ class HeadlessRenderer final : public Renderer {
 
  protected:
   void Submit(const DrawList& list) override;
-  bool RenderTextLine(std::string_view line, int pixelHeight, bool bold, TextImage& out) override;
-  bool MeasureTextLine(std::string_view line, int pixelHeight, bool bold, int& width) override;
 
  private:
   bool Create(int width, int height);
   void Release();
   static PixelBuffer BufferOf(SDL_Surface* s);
 
-  // Picture raster pages: images like the text cache's.
+  // Picture and glyph raster pages: ARGB8888 images.
   struct Pages final : PictureAtlas::Backend {
     const void* CreatePage(int size) override;
     void DestroyPage(const void* page) override;
@@ -60,7 +57,6 @@ class HeadlessRenderer final : public Renderer {
   SDL_Surface* _surface = nullptr;
   SDL_Surface* _capture = nullptr;
   SDL_Surface* _target = nullptr;  // _surface, or _capture while capturing
-  std::unique_ptr<TextCache> _text;
   std::unique_ptr<Pages> _pages;
   int _width = 0;
   int _height = 0;

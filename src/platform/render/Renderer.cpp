@@ -39,6 +39,7 @@ void Renderer::BeginFrame() {
   _clips.clear();
   _stats = {};
   if (_pictures) _pictures->NextFrame();
+  if (_glyphs) _glyphs->NextFrame();
   SetView(View::Screen(outputSize()));
 }
 
@@ -193,7 +194,7 @@ Vector2 Renderer::MeasureText(std::string_view text, float size, bool bold) {
   const std::vector<std::string_view> lines = SplitLines(text);
   for (std::string_view line : lines) {
     int w = 0;
-    if (!MeasureTextLine(line, px, bold, w)) return Painter::MeasureText(text, size, bold);
+    if (!_glyphs || !_glyphs->Measure(line, px, bold, w)) return Painter::MeasureText(text, size, bold);
     widest = std::max(widest, w);
   }
   // Past the largest rasterised height the width still grows with the size, so a label
@@ -204,7 +205,7 @@ Vector2 Renderer::MeasureText(std::string_view text, float size, bool bold) {
 }
 
 void Renderer::DrawText(std::string_view text, Vector2 position, float size, Color color, TextAlign align, bool bold) {
-  if (color.a <= 0.0f || text.empty()) return;
+  if (color.a <= 0.0f || text.empty() || !_glyphs) return;
   const int px = TextPixelHeight(size);
   if (px < 2) return;
   const std::vector<std::string_view> lines = SplitLines(text);
@@ -217,34 +218,46 @@ void Renderer::DrawText(std::string_view text, Vector2 position, float size, Col
   SetColor(proto, color);
   for (size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
-    TextImage img;
-    if (!RenderTextLine(lines[i], px, bold, img) || !img.texture) continue;
+    const GlyphAtlas::Line* line = _glyphs->Get(lines[i], px, bold);
+    if (!line) continue;
     ++_stats.texts;
-    const float w = static_cast<float>(img.width) * _unitsPerPixel;
-    const float h = static_cast<float>(img.height) * _unitsPerPixel;
+    const float k = line->scale;
+    const float w = static_cast<float>(line->width) * k * _unitsPerPixel;
+    const float h = static_cast<float>(line->height) * k * _unitsPerPixel;
     float x0 = position.x;
     if (align == TextAlign::Center) x0 -= w * 0.5f;
     if (align == TextAlign::Right) x0 -= w;
     const float lineTop = top - lineStep * static_cast<float>(i);
     // Centre the rasterised line box on the nominal line box.
     const float y1 = lineTop - (lineStep - h) * 0.5f;
-    const float y0 = y1 - h;
-    Vector2 q[4] = {_current.Apply({x0, y1}), _current.Apply({x0 + w, y1}), _current.Apply({x0 + w, y0}),
-                    _current.Apply({x0, y0})};
-    if (axisAligned) {
-      const float dx = std::floor(q[0].x) + _pixelBias - q[0].x;
-      const float dy = std::floor(q[0].y) + _pixelBias - q[0].y;
-      for (Vector2& p : q) p += Vector2{dx, dy};
-    }
-    const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    const int order[6] = {0, 1, 2, 0, 2, 3};
-    DrawVertex* v = _list.Append(6, img.texture);
-    for (int k = 0; k < 6; ++k) {
-      v[k] = proto;
-      v[k].x = q[order[k]].x;
-      v[k].y = q[order[k]].y;
-      v[k].u = uv[order[k]][0];
-      v[k].v = uv[order[k]][1];
+    // The line box's top-left corner and one raster pixel right and down, in output pixels.
+    Vector2 origin = _current.Apply({x0, y1});
+    const float step = k * _unitsPerPixel;
+    const Vector2 ex = _current.Apply({x0 + step, y1}) - origin;
+    const Vector2 ey = _current.Apply({x0, y1 - step}) - origin;
+    if (axisAligned) origin = {std::floor(origin.x) + _pixelBias, std::floor(origin.y) + _pixelBias};
+    const float page = static_cast<float>(_glyphs->pageSize());
+    for (const GlyphAtlas::Placed& g : line->glyphs) {
+      const float gx = static_cast<float>(g.x);
+      const float gy = static_cast<float>(g.y);
+      const float gw = static_cast<float>(g.rect.w);
+      const float gh = static_cast<float>(g.rect.h);
+      const Vector2 q[4] = {origin + ex * gx + ey * gy, origin + ex * (gx + gw) + ey * gy,
+                            origin + ex * (gx + gw) + ey * (gy + gh), origin + ex * gx + ey * (gy + gh)};
+      const float u0 = static_cast<float>(g.rect.x) / page;
+      const float v0 = static_cast<float>(g.rect.y) / page;
+      const float u1 = static_cast<float>(g.rect.x + g.rect.w) / page;
+      const float v1 = static_cast<float>(g.rect.y + g.rect.h) / page;
+      const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+      const int order[6] = {0, 1, 2, 0, 2, 3};
+      DrawVertex* v = _list.Append(6, g.page);
+      for (int k2 = 0; k2 < 6; ++k2) {
+        v[k2] = proto;
+        v[k2].x = q[order[k2]].x;
+        v[k2].y = q[order[k2]].y;
+        v[k2].u = uv[order[k2]][0];
+        v[k2].v = uv[order[k2]][1];
+      }
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "render/DrawList.h"
+#include "render/GlyphAtlas.h"
 #include "render/Painter.h"
 #include "render/PictureAtlas.h"
 #include "render/View.h"
@@ -28,7 +29,8 @@ struct Image {
 };
 
 // Draws a frame onto an output image (a window or an offscreen image). Shapes are cut into
-// triangles here; the backends submit the triangles and rasterise text.
+// triangles here, text into quads of glyph rasters and pictures into quads of their rasters;
+// the backends submit the triangles and keep the raster pages.
 //
 // A frame: BeginFrame(), Clear(colour), then drawing (SetView and SetSortKey choose where
 // and in which order it lands), Flush() to submit what was drawn, sorted by (sorting layer,
@@ -97,20 +99,12 @@ class Renderer : public Painter {
   const Stats& stats() const { return _stats; }
   // The picture rasters, or null when the backend keeps none.
   const PictureAtlas* pictureAtlas() const { return _pictures.get(); }
+  // The glyph rasters, or null when the backend keeps none.
+  const GlyphAtlas* glyphAtlas() const { return _glyphs.get(); }
 
  protected:
-  // A rasterised line of text: an opaque texture owned by the backend, its size in pixels.
-  struct TextImage {
-    const void* texture = nullptr;
-    int width = 0;
-    int height = 0;
-  };
   // Submits a sorted list. Textures in it stay valid until the end of the frame.
   virtual void Submit(const DrawList& list) = 0;
-  // A line (no '\n') at a line height of `pixelHeight`; false when text cannot be drawn.
-  virtual bool RenderTextLine(std::string_view line, int pixelHeight, bool bold, TextImage& out) = 0;
-  // Width in pixels of a line at a line height of `pixelHeight`; false without a font.
-  virtual bool MeasureTextLine(std::string_view line, int pixelHeight, bool bold, int& width) = 0;
 
   // Added to every output position: SDL's software rasteriser cuts positions to whole
   // pixels, so its backend sets half a pixel to make that a rounding.
@@ -119,10 +113,17 @@ class Renderer : public Painter {
     UpdateCurrent();
   }
   float pixelBias() const { return _pixelBias; }
-  // Backends that can hold textures keep picture rasters through `backend`; Release drops
-  // them (before the backend's textures go away).
-  void UsePictureAtlas(PictureAtlas::Backend& backend) { _pictures = std::make_unique<PictureAtlas>(backend); }
-  void ReleasePictureAtlas() { _pictures.reset(); }
+  // Backends that can hold textures keep picture and glyph rasters in pages made through
+  // `backend` (the fonts start loading now); Release drops them (before the backend's textures
+  // go away). Without them pictures are tessellated and text is not drawn.
+  void UseAtlases(PictureAtlas::Backend& backend) {
+    _pictures = std::make_unique<PictureAtlas>(backend);
+    _glyphs = std::make_unique<GlyphAtlas>(backend);
+  }
+  void ReleaseAtlases() {
+    _pictures.reset();
+    _glyphs.reset();
+  }
   void CountSubmit(uint64_t triangles) {
     _stats.triangles += triangles;
     ++_stats.submits;
@@ -136,6 +137,7 @@ class Renderer : public Painter {
 
   DrawList _list;
   std::unique_ptr<PictureAtlas> _pictures;
+  std::unique_ptr<GlyphAtlas> _glyphs;
   View _view;
   std::vector<Affine2> _stack;  // cumulative local-to-view transforms
   Affine2 _current{};           // local units → pixels

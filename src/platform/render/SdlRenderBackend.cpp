@@ -27,16 +27,14 @@ void SdlRenderBackend::Attach(SDL_Renderer* renderer) {
   if (_renderer) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SetPixelBias(driverName() == "software" ? 0.5f : 0.0f);
-    _text = std::make_unique<TextCache>(_renderer);
     _pages.renderer = _renderer;
-    UsePictureAtlas(_pages);
+    UseAtlases(_pages);
   }
 }
 
 void SdlRenderBackend::Detach() {
-  ReleasePictureAtlas();
+  ReleaseAtlases();
   _pages.renderer = nullptr;
-  _text.reset();
   if (_capture) SDL_DestroyTexture(_capture);
   _capture = nullptr;
   _captureW = _captureH = 0;
@@ -60,7 +58,6 @@ void SdlRenderBackend::BeginFrame() {
     _captureW = _captureH = 0;
   }
   _capturedLastFrame = false;
-  if (_text) _text->NextFrame();
   if (_renderer) {
     SDL_SetRenderTarget(_renderer, outputTarget());
     SDL_RenderSetClipRect(_renderer, nullptr);
@@ -153,18 +150,6 @@ void SdlRenderBackend::Submit(const DrawList& list) {
     CountSubmit(_indices.size() / 3);
   }
   SDL_RenderSetClipRect(_renderer, nullptr);
-}
-
-bool SdlRenderBackend::RenderTextLine(std::string_view line, int pixelHeight, bool bold, TextImage& out) {
-  if (!_text) return false;
-  const TextCache::Line l = _text->Get(line, pixelHeight, bold);
-  if (!l.texture) return false;  // (the image alone cannot be drawn here)
-  out = {l.texture, l.width, l.height};
-  return true;
-}
-
-bool SdlRenderBackend::MeasureTextLine(std::string_view line, int pixelHeight, bool bold, int& width) {
-  return _text && _text->Measure(line, pixelHeight, bold, width);
 }
 
 bool SdlRenderBackend::EnsureCaptureTexture() {
@@ -260,7 +245,7 @@ const void* SdlRenderBackend::Pages::CreatePage(int size) {
   if (!renderer) return nullptr;
   SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
   if (!t) {
-    Log::Warning(std::string("render: no texture for picture rasters: ") + SDL_GetError());
+    Log::Warning(std::string("render: no texture for rasters: ") + SDL_GetError());
     return nullptr;
   }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "render/Renderer.h"
-#include "render/TextCache.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
-// The drawing shared by the SDL backends: triangles through SDL_RenderGeometry, text through
-// the text cache, captures into a target texture, read-back and PNG screenshots.
+// The drawing shared by the SDL backends: triangles through SDL_RenderGeometry, picture and
+// glyph rasters in static textures, captures into a target texture, read-back and PNG
+// screenshots.
 // Subclasses own the SDL renderer's output (a window or a surface) and hand the renderer over
 // with Attach; this class then owns the SDL renderer.
 class SdlRenderBackend : public Renderer {
@@ -32,20 +32,18 @@ class SdlRenderBackend : public Renderer {
   SdlRenderBackend() = default;
   // Takes ownership of `renderer`.
   void Attach(SDL_Renderer* renderer);
-  // Releases textures, the text cache and the SDL renderer (before the output goes away).
+  // Releases textures, the raster pages and the SDL renderer (before the output goes away).
   void Detach();
   // Where the finished frame is drawn: null for the renderer's own output (a window's back
   // buffer).
   virtual SDL_Texture* outputTarget() const { return nullptr; }
 
   void Submit(const DrawList& list) override;
-  bool RenderTextLine(std::string_view line, int pixelHeight, bool bold, TextImage& out) override;
-  bool MeasureTextLine(std::string_view line, int pixelHeight, bool bold, int& width) override;
 
  private:
   bool EnsureCaptureTexture();
 
-  // Picture raster pages: static textures of the SDL renderer.
+  // Picture and glyph raster pages: static textures of the SDL renderer.
   struct Pages final : PictureAtlas::Backend {
     SDL_Renderer* renderer = nullptr;
     const void* CreatePage(int size) override;
@@ -54,7 +52,6 @@ class SdlRenderBackend : public Renderer {
   };
 
   SDL_Renderer* _renderer = nullptr;
-  std::unique_ptr<TextCache> _text;
   Pages _pages;
   SDL_Texture* _capture = nullptr;
   int _captureW = 0;
