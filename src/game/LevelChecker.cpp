@@ -1,12 +1,15 @@
 #include "game/LevelChecker.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
 #include "core/FileSystem.h"
+#include "core/Log.h"
 #include "core/GameObject.h"
 #include "core/SceneBuilder.h"
 #include "core/SceneManager.h"
+#include "game/LevelReach.h"
 #include "physics/PhysicsSettings.h"
 #include "vocab/Const.h"
 #include "vocab/Tags.h"
@@ -55,8 +58,21 @@ std::vector<std::string> LevelChecker::CheckScene(const std::string& name, bool 
     problems.push_back(error);
     return problems;
   }
+  // A warning while building is a problem too: the scene must load clean. The previous sink
+  // still sees every line.
+  std::vector<std::string> warnings;
+  Log::Sink previous;
+  previous = Log::SetSink([&warnings, &previous](LogLevel level, const std::string& line) {
+    if (level >= LogLevel::Warning) warnings.push_back(line);
+    if (previous) previous(level, line);
+  });
   auto build = SceneBuilder::BuildScene(text, path);
+  Log::SetSink(previous);
   problems.insert(problems.end(), build->errors.begin(), build->errors.end());
+  for (const std::string& w : warnings) {
+    if (std::find(build->errors.begin(), build->errors.end(), w) == build->errors.end())
+      problems.push_back(path + ": warning while loading: " + w);
+  }
   int heroes = 0;
   int finishes = 0;
   for (auto& root : build->roots) CheckObject(*root, path, problems, heroes, finishes);
@@ -65,6 +81,9 @@ std::vector<std::string> LevelChecker::CheckScene(const std::string& name, bool 
       problems.push_back(path + ": a level needs exactly one hero (tag \"Player\"), found " + std::to_string(heroes));
     }
     if (finishes < 1) problems.push_back(path + ": a level needs a finish (tag \"Finish\")");
+    if (options.checkReach) {
+      for (const std::string& p : LevelReach(build->roots).Problems()) problems.push_back(path + ": " + p);
+    }
   }
   return problems;
 }

@@ -1,8 +1,11 @@
 #include "meta/SoundManager.h"
 
+#include "audio/AudioClip.h"
+
 #include <algorithm>
 #include <cmath>
 
+#include "audio/AudioClip.h"
 #include "audio/AudioSource.h"
 #include "core/FieldVisitor.h"
 #include "core/GameObject.h"
@@ -88,14 +91,23 @@ void SoundManager::OnPlaySoundRun(bool isPlay) {
 
 void SoundManager::OnPlayMusicMenu(bool band) {
   (void)band;
+  _inGame = false;
   PlayTune(_audioMenu);
   // The band's clock starts with the tune; every part starts over with it.
   StartBandClock();
 }
 
 void SoundManager::OnPlayMusicInGame() {
-  PlayTune(_audioGamePlay);
+  _inGame = true;
+  _inGameTune = InGameTune();
+  PlayTune(_inGameTune);
   StopBand();
+}
+
+std::string SoundManager::InGameTune() const {
+  if (_world.empty() || _world == "meadow") return _audioGamePlay;
+  const std::string themed = _audioGamePlay + "_" + _world;
+  return AudioClip::Load(themed) ? themed : _audioGamePlay;
 }
 
 void SoundManager::PlayTune(const std::string& clip) {
@@ -177,6 +189,14 @@ bool SoundManager::IsBandPartWanted(int id) const {
 }
 
 void SoundManager::Update() {
+  // The next level may be of another world.
+  if (_inGame) {
+    const std::string tune = InGameTune();
+    if (tune != _inGameTune) {
+      _inGameTune = tune;
+      PlayTune(tune);
+    }
+  }
   if (_bandOrigin < 0.0 || _bandSectionSeconds <= 0.0f || _bandSections.empty()) return;
   const double clock = Time::unscaledTimeAsDouble() - _bandOrigin;
   const auto step = static_cast<long long>(std::floor(clock / static_cast<double>(_bandSectionSeconds)));

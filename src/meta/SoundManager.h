@@ -35,7 +35,15 @@ class SoundManager : public Component {
   void OnPlaySoundRun(bool isPlay);
   // The menu tune from its start; `band` changes nothing.
   void OnPlayMusicMenu(bool band);
+  // The in-game tune of the level's world (InGameTune) from its start.
   void OnPlayMusicInGame();
+  // The in-game tune of the loaded level's world: "music_game_desert" for the desert; the plain
+  // in-game tune in the meadow or for a world without its own. While the in-game tune plays, a
+  // level of another world changes it.
+  std::string InGameTune() const;
+  // The world of the loaded level ("desert"; empty: none), told by the level's world theme.
+  void OnSetWorld(const std::string& world) { _world = world; }
+  const std::string& world() const { return _world; }
   // Plays or stops the music source with its current tune.
   void OnPlayMusic(bool turn);
   void OnTurnSound(bool turn);
@@ -86,6 +94,9 @@ class SoundManager : public Component {
   Handle<AudioSource> _audioSource;
   std::string _audioMenu;
   std::string _audioGamePlay;
+  bool _inGame = false;     // the in-game tune is on (not the menu tune)
+  std::string _inGameTune;  // the world's tune now on the music source
+  std::string _world;
   bool _isTurnSound = false;
   std::vector<Handle<AudioSource>> _listBand;
   std::vector<std::string> _bandClips;

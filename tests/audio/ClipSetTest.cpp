@@ -38,6 +38,9 @@ const ClipCase kLoops[] = {
     {"run", 0.5, 3.0},
     {"music_menu", 30.0, 48.0},
     {"music_game", 30.0, 48.0},
+    {"music_game_desert", 30.0, 54.0},
+    {"music_game_snow", 30.0, 54.0},
+    {"music_game_cave", 30.0, 54.0},
 };
 
 // The band's parts, one clip per part and section of the menu tune (10 s at 96 bpm, plus the

@@ -16,6 +16,7 @@ TEST(LevelChecker, ReportsEachProblemWithItsFileObjectAndField) {
   const std::string old = SceneManager::assetsDir();
   LevelChecker::Options options;
   options.levelCount = 3;
+  options.checkReach = false;  // the fixture's levels have no ground at all
   auto problems = LevelChecker::CheckAll(std::string(STICKRUN_SOURCE_DIR) + "/tests/fixtures/levelcheck", options);
   SceneManager::SetAssetsDir(old);
   EXPECT_TRUE(Mentions(problems, "1.json", "'/Hero/Odd', field 'tag'")) << ::testing::PrintToString(problems);

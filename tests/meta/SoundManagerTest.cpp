@@ -234,3 +234,36 @@ TEST(SoundManager, HeroJumpAndRunReachTheManager) {
 }
 
 }  // namespace
+
+namespace {
+
+// After the start-up screen the menu tune plays (over the saved level); a level started from the
+// home menu plays its world's in-game tune, and a level of another world loaded next its own.
+TEST(SoundManager, LevelsPlayTheirWorldsTune) {
+  struct Case {
+    int level;
+    const char* tune;
+  };
+  const Case cases[] = {{3, "music_game"}, {20, "music_game_desert"}, {30, "music_game_snow"}, {40, "music_game_cave"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    GameHarness h;
+    PlayerPrefs::SetInt("level", c.level);
+    SoundManager* sound = Booted(h);
+    ASSERT_NE(sound, nullptr);
+    h.FramesUntil(3.0f);
+    EXPECT_EQ(sound->MusicSource()->clipName(), "music_menu");
+    GameController::Instance()->OnShowMenu();
+    h.Frames(30);
+    ASSERT_TRUE(h.Click("/GameController/Canvas/Menu/BtnPlay"));
+    h.Frames(120);
+    EXPECT_EQ(sound->MusicSource()->clipName(), c.tune);
+    EXPECT_TRUE(sound->MusicSource()->isPlaying());
+    h.engine().scenes().LoadScene("3");  // a meadow level next
+    h.Frames(10);
+    EXPECT_EQ(sound->MusicSource()->clipName(), "music_game");
+    EXPECT_TRUE(sound->MusicSource()->isPlaying());
+  }
+}
+
+}  // namespace

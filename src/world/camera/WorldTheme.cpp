@@ -3,6 +3,7 @@
 #include "core/FieldVisitor.h"
 #include "core/GameObject.h"
 #include "core/Scene.h"
+#include "meta/SoundManager.h"
 #include "render/Camera.h"
 #include "render/SpriteLibrary.h"
 #include "render/SpriteRenderer.h"
@@ -19,6 +20,7 @@ void WorldTheme::DeclareFields(FieldVisitor& v) {
 
 void WorldTheme::Start() {
   if (gameObject().scene()) Apply(*gameObject().scene());
+  if (SoundManager* sound = SoundManager::Instance()) sound->OnSetWorld(_world);
 }
 
 namespace {

@@ -14,7 +14,9 @@ class Scene;
 // - every backdrop sprite (order in layer at most `kBackdropOrder`: sun, clouds, hills, trees)
 //   named N takes the world's own scenery N + `groundSuffix` when the library has it (a cactus
 //   for a tree in the desert), and is otherwise multiplied by `backdropTint`;
-// - the main camera clears to `sky`.
+// - the main camera clears to `sky`;
+// - the sound manager learns the world, for its in-game tune (every level has a world, so the
+//   next level's theme replaces it).
 // Only the looks change: bodies, colliders and the replays stay as they are.
 //
 // Scene fields: "world" (its name), "groundSuffix", "backdropTint", "sky".
