@@ -139,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(DesertAndSnow, LevelReplay,
                                            ReplayCase{28, {"Jump", "Idle"}},        // rising and sinking pikes
                                            ReplayCase{29, {"WallJump", "Jump"}},    // bats' eggs, the piglin's yard
                                            ReplayCase{30, {"Jump", "WallJump"}},    // sliding steps
-                                           ReplayCase{31, {"Jump", "WallJump"}}     // the second race
+                                           ReplayCase{31, {"Jump", "WallJump"}},    // the second race
+                                           ReplayCase{32, {"WallJump", "Jump"}}     // lever, door, chest and cage
                                            ),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
