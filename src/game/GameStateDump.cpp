@@ -88,7 +88,7 @@ nlohmann::json Boss() {
           {"animation", AnimationOf(boss->gameObject().GetComponentInChildren<SkeletonAnimation>())}};
 }
 
-// How many of each killable enemy are still alive, and each spider's state and place.
+// How many of each killable enemy are still alive, each spider's state and place, each cow's place.
 nlohmann::json Enemies() {
   static const char* kSpiderStates[] = {"None", "Move", "Attack", "Idle", "Run", "BeHit", "Dead"};
   int spiders = 0;
@@ -100,8 +100,13 @@ nlohmann::json Enemies() {
     each[s->gameObject().name()] = {{"state", i >= 0 && i < 7 ? kSpiderStates[i] : "?"}, {"position", {p.x, p.y}}};
   }
   int cows = 0;
-  for (CowCtrl* c : Every<CowCtrl>()) cows += c->dead() ? 0 : 1;
-  return {{"spiders", spiders}, {"cows", cows}, {"spider", each}};
+  nlohmann::json herd = nlohmann::json::object();
+  for (CowCtrl* c : Every<CowCtrl>()) {
+    cows += c->dead() ? 0 : 1;
+    const Vector3 p = c->transform().position();
+    herd[c->gameObject().name()] = {{"dead", c->dead()}, {"position", {p.x, p.y}}};
+  }
+  return {{"spiders", spiders}, {"cows", cows}, {"spider", each}, {"cow", herd}};
 }
 
 // Each crusher's block by its parent's name: the height of its top above the bracket (0 while it

@@ -118,10 +118,15 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelReplay,
 
 // Levels 11 to 19: the end of the meadow and the desert.
 INSTANTIATE_TEST_SUITE_P(MeadowAndDesert, LevelReplay,
-                         ::testing::Values(ReplayCase{10, {"WallJump", "Jump"}},  // a lever, a plate and a crate
-                                           ReplayCase{11, {"Attack"}},            // the first boss
-                                           ReplayCase{12, {"Jump", "Attack"}},    // spiders
-                                           ReplayCase{13, {"Attack", "Jump"}}     // saws and timed spikes
+                         ::testing::Values(ReplayCase{10, {"WallJump", "Jump"}},     // a lever, a plate and a crate
+                                           ReplayCase{11, {"Attack"}},               // the first boss
+                                           ReplayCase{12, {"Jump", "Attack"}},       // spiders
+                                           ReplayCase{13, {"Attack", "Jump"}},       // saws and timed spikes
+                                           ReplayCase{14, {"WallJump", "Jump"}},     // candles and crawlways
+                                           ReplayCase{15, {"Jump", "Move"}},         // teleport gates and cows
+                                           ReplayCase{16, {"Coasted", "WallJump"}},  // cart, bars, pendulum
+                                           ReplayCase{17, {"Jump"}},                 // the second race
+                                           ReplayCase{18, {"WallJump", "Jump"}}      // lever behind, lift, saw
                                            ),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
