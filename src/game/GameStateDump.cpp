@@ -11,6 +11,7 @@
 #include "core/Scene.h"
 #include "core/SceneManager.h"
 #include "core/StateDump.h"
+#include "meta/ChickenJockyCtrl.h"
 #include "vocab/State.h"
 #include "physics/Rigidbody2D.h"
 #include "player/StickmanCtrl.h"
@@ -155,6 +156,16 @@ nlohmann::json Hero() {
           {"animation", AnimationOf(hero->gameObject().GetComponentInChildren<SkeletonAnimation>())}};
 }
 
+// The home screen's chicken while it is shown: where it stands (world units) and whether it walks.
+nlohmann::json Chicken() {
+  for (ChickenJockyCtrl* c : Every<ChickenJockyCtrl>()) {
+    if (!c->isActiveAndEnabled()) continue;
+    const Vector3 p = c->transform().position();
+    return {{"position", {p.x, p.y}}, {"moving", c->IsMoving()}};
+  }
+  return nullptr;
+}
+
 void CollectTexts(const GameObject& g, nlohmann::json& out) {
   if (!g.activeInHierarchy()) return;
   if (UIText* t = g.GetComponent<UIText>(); t && t->enabled()) out[g.path()] = t->text();
@@ -196,6 +207,7 @@ bool GameStateDump::Register() {
   StateDump::AddSection("enemies", Enemies);
   StateDump::AddSection("crushers", Crushers);
   StateDump::AddSection("lifts", Lifts);
+  StateDump::AddSection("chicken", Chicken);
   return true;
 }
 

@@ -5,10 +5,12 @@
 #include "vocab/HeroType.h"
 #include "vocab/PetTypes.h"
 #include "vocab/SaveKeys.h"
+#include "collection/CollectionRecord.h"
 #include "collection/ICollectionHost.h"
 #include "meta/SoundManager.h"
 #include "widgets/UIButton.h"
 #include "services/Analytics.h"
+#include "store/StoreBatch.h"
 
 REGISTER_COMPONENT(DailyItem);
 
@@ -61,21 +63,24 @@ void DailyItem::OnDisableReward() {
 }
 
 void DailyItem::OnClaim() {
-  if (!_evtNext || !_evtNext()) return;
+  {
+    // The streak, its date and the reward are saved whole or not at all.
+    StoreBatch batch;
+    if (!_evtNext || !_evtNext()) return;
+    Grant();
+  }
   if (SoundManager* s = SoundManager::Instance()) s->OnPlaySound(SoundType::Claim);
   OnClearReward();
-  Grant();
   Analytics::LogEarnVirtualCurrency("coin", _coinReward, "daily_reward");
 }
 
 void DailyItem::Grant() {
   if (_day == 1 && SaveKeys::HeroOpened(HeroType::Spider).Get() == 0) {
-    SaveKeys::HeroOpened(HeroType::Spider).Set(1);
-    SaveKeys::HeroSelected().Set(static_cast<int>(HeroType::Spider));
+    CollectionRecord::UnlockHero(HeroType::Spider, true);
     return;
   }
   if (_day == 2 && SaveKeys::PetOpenedByName(PetTypes::Tiger).Get() == 0) {
-    SaveKeys::PetOpenedByName(PetTypes::Tiger).Set(1);
+    CollectionRecord::UnlockPetByName(PetTypes::Tiger, false);
     return;
   }
   if (ICollectionHost* host = ICollectionHost::Instance()) host->ChangeCoin(_coinReward);

@@ -5,6 +5,7 @@
 #include "meta/ColliderButton.h"
 #include "meta/UpgradeCtrl.h"
 #include "services/Analytics.h"
+#include "store/StoreBatch.h"
 
 void GuitarMusician::Start() {
   BandMusician::Start();
@@ -26,6 +27,7 @@ void GuitarMusician::OnClickUpgrade() {
   AskAd([self] {
     if (!self || self->_hasUnlock) return;
     const Look look = self->Constants();
+    StoreBatch batch;  // its own key and the band's
     self->_hasUnlock = true;
     self->Key().Set(1);
     if (self->_btnUpgrade) self->_btnUpgrade->OnHide();

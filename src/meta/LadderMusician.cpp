@@ -6,6 +6,7 @@
 #include "collection/ICollectionHost.h"
 #include "meta/UpgradeCtrl.h"
 #include "services/Analytics.h"
+#include "store/StoreBatch.h"
 
 void LadderMusician::Start() {
   BandMusician::Start();
@@ -39,6 +40,7 @@ void LadderMusician::OnClickUpgrade() {
     Handle<LadderMusician> self(this);
     AskAd([self] {
       if (!self || self->_stepUpgrade >= kSteps) return;
+      StoreBatch batch;
       self->_stepUpgrade += 1;
       self->OpenStep();
     });
@@ -46,6 +48,8 @@ void LadderMusician::OnClickUpgrade() {
   }
   ICollectionHost* host = ICollectionHost::Instance();
   if (host && host->Coins() >= u.Price) {
+    // The price and the step are saved whole or not at all.
+    StoreBatch batch;
     host->ChangeCoin(-u.Price);
     _stepUpgrade += 1;
     OpenStep();

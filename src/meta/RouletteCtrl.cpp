@@ -20,6 +20,7 @@
 #include "physics/Rigidbody2D.h"
 #include "widgets/UIButton.h"
 #include "services/AdsManager.h"
+#include "store/StoreBatch.h"
 #include "ui/UIText.h"
 
 REGISTER_COMPONENT(RouletteCtrl);
@@ -225,6 +226,8 @@ Routine RouletteCtrl::IERoulet(bool isFree) {
     oldAngle = WheelAngle();
     co_await WaitForSeconds(0.1f);
   }
+  // The next free time and the prize are saved whole or not at all.
+  StoreBatch batch;
   if (isFree) {
     _nextFree = LocalClock::Now().AddSeconds(kFreeSpinSeconds);
     SaveKeys::NextFreeSpin().Set(*_nextFree);

@@ -106,16 +106,81 @@ void AdsManager::OnUpdateConfig() {
 
 // ---- network events ----
 
+namespace {
+
+// What the manager does when the network reports one event of one format, in this order: the
+// log line (with the error code when `logCode`), the load of a new ad of the format, the
+// analytics event (with the error code under `codeParam`), the attribution event, and the
+// manager's own step (`AdsManager::RunStep`); only paying the reward comes before the reports,
+// so that they follow what it pays. Pairs of format and event not listed do nothing.
+struct AdEventStep {
+  AdFormat format;
+  AdEventType type;
+  const char* log = nullptr;
+  bool logCode = false;
+  bool reload = false;
+  const char* analytics = nullptr;
+  const char* codeParam = nullptr;
+  const char* attribution = nullptr;
+  AdsManager::Step step = AdsManager::Step::None;
+};
+
+using S = AdsManager::Step;
+using F = AdFormat;
+using E = AdEventType;
+
+const AdEventStep kAdEventSteps[] = {
+    {F::Interstitial, E::Loaded, "Interstitial loaded"},
+    {F::Interstitial, E::LoadFailed, "Interstitial failed to load with error code: ", true, false, "ad_inter_fail",
+     "errormsg"},
+    {F::Interstitial, E::DisplayFailed, "Interstitial failed to display with error code: ", true, true},
+    {F::Interstitial, E::Hidden, "Interstitial dismissed", false, true, "ads_inter_complete", nullptr,
+     "af_inters_displayed", S::RestartInterCap},
+    {F::Interstitial, E::Clicked, nullptr, false, false, "ad_inter_click"},
+    {F::Interstitial, E::RevenuePaid, nullptr, false, false, nullptr, nullptr, nullptr, S::Revenue},
+
+    {F::Rewarded, E::Loaded, nullptr, false, false, "ads_reward_offer"},
+    {F::Rewarded, E::LoadFailed, nullptr, false, false, "ads_reward_fail", "errormsg"},
+    {F::Rewarded, E::DisplayFailed, "Rewarded ad failed to display with error code: ", true, true,
+     "ads_reward_display_failed", "errormsg", nullptr, S::EndUnearned},
+    {F::Rewarded, E::Displayed, "Rewarded ad displayed", false, false, nullptr, nullptr, "af_rewarded_ad_displayed"},
+    {F::Rewarded, E::Clicked, "Rewarded ad clicked", false, false, "ads_reward_click"},
+    // The reward comes before the ad is hidden: a request still pending then was not earned.
+    {F::Rewarded, E::Hidden, "Rewarded ad dismissed", false, true, nullptr, nullptr, nullptr, S::EndUnearned},
+    {F::Rewarded, E::ReceivedReward, "Rewarded ad received reward", false, false, "ads_reward_complete", nullptr,
+     "af_rewarded_ad_completed", S::Pay},
+    {F::Rewarded, E::RevenuePaid, "Rewarded ad revenue paid", false, false, nullptr, nullptr, nullptr, S::Revenue},
+
+    {F::Banner, E::Loaded, "Banner ad loaded", false, false, nullptr, nullptr, nullptr, S::ShowBanner},
+    {F::Banner, E::LoadFailed, "Banner ad failed to load with error code: ", true, false, "ads_banner_request_failed",
+     "code"},
+    {F::Banner, E::Clicked, "Banner ad clicked"},
+    {F::Banner, E::RevenuePaid, "Banner ad revenue paid", false, false, nullptr, nullptr, nullptr, S::Revenue},
+
+    {F::AppOpen, E::Loaded, nullptr, false, false, nullptr, nullptr, nullptr, S::AppOpenLoaded},
+    {F::AppOpen, E::Hidden, nullptr, false, false, nullptr, nullptr, nullptr, S::AppOpenHidden},
+    {F::AppOpen, E::RevenuePaid, nullptr, false, false, nullptr, nullptr, nullptr, S::Revenue},
+};
+
+}  // namespace
+
 void AdsManager::OnAdEvent(const AdEvent& event) {
   if (event.type == AdEventType::SdkInitialized) {
     OnSdkInitializedEvent();
     return;
   }
-  switch (event.format) {
-    case AdFormat::Interstitial: OnInterstitialEvent(event); break;
-    case AdFormat::Rewarded: OnRewardedEvent(event); break;
-    case AdFormat::Banner: OnBannerEvent(event); break;
-    case AdFormat::AppOpen: OnAppOpenEvent(event); break;
+  for (const AdEventStep& s : kAdEventSteps) {
+    if (s.format != event.format || s.type != event.type) continue;
+    const char* code = AdErrorCodeName(event.error);
+    if (s.log && s.logCode) Log::Info(s.log, code);
+    if (s.log && !s.logCode) Log::Info(s.log);
+    if (s.reload) Load(event.format);
+    if (s.step == Step::Pay) RunStep(s.step, event);
+    if (s.analytics && s.codeParam) Analytics::LogEvent(s.analytics, {{s.codeParam, code}});
+    if (s.analytics && !s.codeParam) Analytics::LogEvent(s.analytics);
+    if (s.attribution) Attribution::SendEvent(s.attribution);
+    if (s.step != Step::Pay) RunStep(s.step, event);
+    return;
   }
 }
 
@@ -123,119 +188,41 @@ void AdsManager::OnSdkInitializedEvent() {
   if (_sdkInitialized) return;
   _sdkInitialized = true;
   Log::Info("Ad SDK initialized");
-  LoadInterstitial();
-  LoadRewardedAd();
+  Load(AdFormat::Interstitial);
+  Load(AdFormat::Rewarded);
   _network->SetBannerWidth(_bannerID, 325.0f);
   _network->CreateBanner(_bannerID, BannerPosition::TopCenter);
   _network->SetBannerBackgroundColor(_bannerID, Color(1, 1, 1, 0));
   // No app-open ad is loaded here: the first qualifying resume asks for one.
 }
 
-void AdsManager::OnInterstitialEvent(const AdEvent& event) {
-  const char* code = AdErrorCodeName(event.error);
-  switch (event.type) {
-    case AdEventType::Loaded: Log::Info("Interstitial loaded"); break;
-    case AdEventType::LoadFailed:
-      Analytics::LogEvent("ad_inter_fail", {{"errormsg", code}});
-      Log::Info("Interstitial failed to load with error code: ", code);
-      break;
-    case AdEventType::DisplayFailed:
-      Log::Info("Interstitial failed to display with error code: ", code);
-      LoadInterstitial();
-      break;
-    case AdEventType::Hidden:
-      Log::Info("Interstitial dismissed");
-      LoadInterstitial();
-      Analytics::LogEvent("ads_inter_complete");
-      Attribution::SendEvent("af_inters_displayed");
-      _countTime = 0.0f;
-      break;
-    case AdEventType::Clicked: Analytics::LogEvent("ad_inter_click"); break;
-    case AdEventType::RevenuePaid: OnAdRevenuePaidEvent(event.info); break;
-    default: break;
-  }
-}
-
-void AdsManager::OnRewardedEvent(const AdEvent& event) {
-  const char* code = AdErrorCodeName(event.error);
-  switch (event.type) {
-    case AdEventType::Loaded: Analytics::LogEvent("ads_reward_offer"); break;
-    case AdEventType::LoadFailed: Analytics::LogEvent("ads_reward_fail", {{"errormsg", code}}); break;
-    case AdEventType::DisplayFailed:
-      Log::Info("Rewarded ad failed to display with error code: ", code);
-      LoadRewardedAd();
-      Analytics::LogEvent("ads_reward_display_failed", {{"errormsg", code}});
-      EndUnearned();
-      break;
-    case AdEventType::Displayed:
-      Log::Info("Rewarded ad displayed");
-      Attribution::SendEvent("af_rewarded_ad_displayed");
-      break;
-    case AdEventType::Clicked:
-      Log::Info("Rewarded ad clicked");
-      Analytics::LogEvent("ads_reward_click");
-      break;
-    case AdEventType::Hidden:
-      Log::Info("Rewarded ad dismissed");
-      LoadRewardedAd();
-      // The reward comes before the ad is hidden: a request still pending was not earned.
-      EndUnearned();
-      break;
-    case AdEventType::ReceivedReward: {
-      Log::Info("Rewarded ad received reward");
+void AdsManager::RunStep(Step step, const AdEvent& event) {
+  switch (step) {
+    case Step::None: break;
+    case Step::RestartInterCap: _countTime = 0.0f; break;
+    case Step::EndUnearned: EndUnearned(); break;
+    case Step::Pay: {
       // Taken out before it runs: the callback may itself request another rewarded ad.
       std::function<void()> callback = std::move(_callback);
       _callback = nullptr;
       _unearned = nullptr;
       if (callback) callback();
-      Analytics::LogEvent("ads_reward_complete");
-      Attribution::SendEvent("af_rewarded_ad_completed");
       break;
     }
-    case AdEventType::RevenuePaid:
-      Log::Info("Rewarded ad revenue paid");
-      OnAdRevenuePaidEvent(event.info);
-      break;
-    default: break;
-  }
-}
-
-void AdsManager::OnBannerEvent(const AdEvent& event) {
-  const char* code = AdErrorCodeName(event.error);
-  switch (event.type) {
-    case AdEventType::Loaded:
-      Log::Info("Banner ad loaded");
-      OnShowBanner();
-      break;
-    case AdEventType::LoadFailed:
-      Log::Info("Banner ad failed to load with error code: ", code);
-      Analytics::LogEvent("ads_banner_request_failed", {{"code", code}});
-      break;
-    case AdEventType::Clicked: Log::Info("Banner ad clicked"); break;
-    case AdEventType::RevenuePaid:
-      Log::Info("Banner ad revenue paid");
-      OnAdRevenuePaidEvent(event.info);
-      break;
-    default: break;
-  }
-}
-
-void AdsManager::OnAppOpenEvent(const AdEvent& event) {
-  switch (event.type) {
-    case AdEventType::Loaded:
+    case Step::Revenue: OnAdRevenuePaidEvent(event.info); break;
+    case Step::ShowBanner: OnShowBanner(); break;
+    case Step::AppOpenLoaded:
       if (SaveKeys::FirstOpen().Get() == 0) {
         // The very first app-open ad ever loaded is kept, not shown.
         SaveKeys::FirstOpen().Set(1);
-        return;
+        break;
       }
       if (!_isFirstOpen) {
         ShowAdIfReady();
         _isFirstOpen = true;
       }
       break;
-    case AdEventType::Hidden: OnAppOpenDismissedEvent(event.adUnitId, event.info); break;
-    case AdEventType::RevenuePaid: OnAdRevenuePaidEvent(event.info); break;
-    default: break;
+    case Step::AppOpenHidden: OnAppOpenDismissedEvent(event.adUnitId, event.info); break;
   }
 }
 
@@ -250,16 +237,20 @@ void AdsManager::OnAdRevenuePaidEvent(const AdInfo& info) {
 
 // ---- requests ----
 
-void AdsManager::LoadInterstitial() {
+void AdsManager::Load(AdFormat format) {
   if (!_network) return;
-  _network->Load(AdFormat::Interstitial, _interID);
-  Analytics::LogEvent("ad_inter_load");
-}
-
-void AdsManager::LoadRewardedAd() {
-  if (!_network) return;
-  _network->Load(AdFormat::Rewarded, _rewardID);
-  Analytics::LogEvent("ads_reward_request");
+  switch (format) {
+    case AdFormat::Interstitial:
+      _network->Load(format, _interID);
+      Analytics::LogEvent("ad_inter_load");
+      break;
+    case AdFormat::Rewarded:
+      _network->Load(format, _rewardID);
+      Analytics::LogEvent("ads_reward_request");
+      break;
+    case AdFormat::AppOpen: _network->Load(format, _openID); break;
+    case AdFormat::Banner: break;  // the banner loads by itself once created
+  }
 }
 
 void AdsManager::OnShowIntertial() {
@@ -268,7 +259,7 @@ void AdsManager::OnShowIntertial() {
   _countTime = 0.0f;
   Attribution::SendEvent("af_inters_passed_capping_time");
   if (!_network || !_network->IsReady(AdFormat::Interstitial, _interID)) {
-    LoadInterstitial();
+    Load(AdFormat::Interstitial);
     return;
   }
   _network->Show(AdFormat::Interstitial, _interID);
@@ -282,29 +273,23 @@ void AdsManager::EndUnearned() {
   if (unearned) unearned();
 }
 
+void AdsManager::OnShowReward(std::function<void()> callback, RewardType type) {
+  OnShowReward(std::move(callback), type, nullptr);
+}
+
 void AdsManager::OnShowReward(std::function<void()> callback, RewardType type, std::function<void()> onUnearned) {
   EndUnearned();  // an earlier request is replaced by this one
   _unearned = std::move(onUnearned);
-  const bool ready = _network && _network->IsReady(AdFormat::Rewarded, _rewardID);
-  RequestReward(std::move(callback), type);
-  if (!ready) EndUnearned();
-}
-
-void AdsManager::OnShowReward(std::function<void()> callback, RewardType type) {
-  EndUnearned();  // an earlier request is replaced by this one
-  RequestReward(std::move(callback), type);
-}
-
-void AdsManager::RequestReward(std::function<void()> callback, RewardType type) {
-  _callback = callback;
+  // The callback stays stored also when no ad is ready (a later reward event still runs it).
+  _callback = std::move(callback);
   Attribution::SendEvent("af_rewarded_call_show");
   if (!_network || !_network->IsReady(AdFormat::Rewarded, _rewardID)) {
-    LoadRewardedAd();
+    Load(AdFormat::Rewarded);
+    EndUnearned();
     return;
   }
   _network->Show(AdFormat::Rewarded, _rewardID);
   _countTime = 0.0f;
-  _callback = std::move(callback);
   Analytics::LogEvent("ads_reward_show", {{"type_ads", ToString(type)}});
   Attribution::SendEvent("af_rewarded_available");
 }
@@ -325,12 +310,12 @@ void AdsManager::ShowAdIfReady() {
     _network->Show(AdFormat::AppOpen, _openID);
     Analytics::LogEvent("ads_open_show");
   } else {
-    _network->Load(AdFormat::AppOpen, _openID);
+    Load(AdFormat::AppOpen);
   }
 }
 
 void AdsManager::OnAppOpenDismissedEvent(const std::string&, const AdInfo&) {
-  if (_network) _network->Load(AdFormat::AppOpen, _openID);
+  Load(AdFormat::AppOpen);
   Analytics::LogEvent("ads_open_request");
 }
 

@@ -55,6 +55,9 @@ class AdsManager : public Component {
 
   void DeclareFields(FieldVisitor& v) override;
 
+  // The manager's own part in handling a network event, besides its logs and reports.
+  enum class Step { None, RestartInterCap, EndUnearned, Pay, Revenue, ShowBanner, AppOpenLoaded, AppOpenHidden };
+
  protected:
   void Awake() override;
   void Start() override;
@@ -64,18 +67,15 @@ class AdsManager : public Component {
 
  private:
   void OnSdkInitializedEvent();
+  // Every network event of every format, by one table of steps (AdsManager.cpp).
   void OnAdEvent(const AdEvent& event);
-  void OnInterstitialEvent(const AdEvent& event);
-  void OnRewardedEvent(const AdEvent& event);
-  void OnBannerEvent(const AdEvent& event);
-  void OnAppOpenEvent(const AdEvent& event);
+  void RunStep(Step step, const AdEvent& event);
   void OnAdRevenuePaidEvent(const AdInfo& info);
   void OnUpdateConfig();
-  void LoadInterstitial();
-  void LoadRewardedAd();
+  // Asks the network for a new ad of the format (with its analytics event).
+  void Load(AdFormat format);
   // Ends the pending request's flow without a reward (runs its `onUnearned`, if any).
   void EndUnearned();
-  void RequestReward(std::function<void()> callback, RewardType type);
   // The launch report: one form post of the package and device identifiers to the analytics
   // endpoint (ServicesSettings::analyticsEndpoint); none set: no request and one info line.
   Routine IELaunchReport();

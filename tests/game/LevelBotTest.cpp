@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "GameHarness.h"
 #include "core/GameObject.h"
@@ -62,26 +65,19 @@ bool ShouldJump(const StickmanCtrl& hero) {
   return gapAhead || wallAhead || TrapAhead(p);
 }
 
-class EveryLevel : public ::testing::TestWithParam<int> {};
-
-// Each level scene can be played to its finish door with the relay of the on-screen controls.
-// Levels with a committed replay (tests/replays) need moves this runner does not make; their
-// replays prove them instead (LevelReplayTest).
-TEST_P(EveryLevel, IsFinishable) {
-  const std::filesystem::path replay = std::filesystem::path(STICKRUN_SOURCE_DIR) / "tests" / "replays" /
-                                       ("level_" + std::to_string(GetParam()) + ".replay");
-  if (std::filesystem::exists(replay)) GTEST_SKIP() << "played by its replay";
+// Plays one level with the simple player through the relay of the on-screen controls; true when
+// it reaches the door without a hero death (trap deaths it comes back from, at most two).
+bool SimplePlayerFinishes(int level, std::string& where) {
   GameHarness h;
   h.Boot();
   h.Frames(20);  // start-up: the saved level (scene "0") is loaded first
   GameController* gc = GameController::Instance();
-  ASSERT_NE(gc, nullptr);
-  h.engine().scenes().LoadScene(std::to_string(GetParam()));
+  if (!gc) return false;
+  h.engine().scenes().LoadScene(std::to_string(level));
   h.Frames(45);  // the hero grows and lands
-  ASSERT_NE(Hero(), nullptr);
-  gc->OnControllMove(1.0f);
   GameObject* door = GameObject::FindWithTag("Finish");
-  ASSERT_NE(door, nullptr);
+  if (!Hero() || !door) return false;
+  gc->OnControllMove(1.0f);
   // At the door in Finish: done. Finish elsewhere is a trap's kill; the respawn takes the held
   // direction away, so the runner presses again once the hero is back.
   auto atDoor = [&] {
@@ -93,12 +89,9 @@ TEST_P(EveryLevel, IsFinishable) {
   int lastAttack = -100;
   int trapDeaths = 0;
   bool dying = false;
-  while (Hero() && !atDoor() && frames < 60 * 75) {
+  while (Hero() && !atDoor() && frames < 60 * 75 && trapDeaths <= 2 && Hero()->failCount() == 0) {
     const bool dead = Hero()->MyState() == State::Finish || Hero()->MyState() == State::Dead;
-    if (dead && !dying && Hero()->MyState() == State::Finish) {
-      ++trapDeaths;
-      if (std::getenv("BOT_TRACE")) std::printf("trap death at x = %.2f\n", Hero()->transform().position().x);
-    }
+    if (dead && !dying && Hero()->MyState() == State::Finish) ++trapDeaths;
     dying = dead;
     if (!dead && Hero()->maxAxis() == 0.0f) gc->OnControllMove(1.0f);
     const bool brick = !dead && BrickAhead(Hero()->transform().position());
@@ -113,21 +106,43 @@ TEST_P(EveryLevel, IsFinishable) {
     }
     h.Frame();
     ++frames;
-    if (std::getenv("BOT_TRACE") && frames % 10 == 0) {
-      auto p = Hero()->transform().position();
-      std::printf("f%d x=%.2f y=%.2f state=%d fails=%d\n", frames, p.x, p.y, (int)Hero()->MyState(),
-                  Hero()->failCount());
-    }
   }
-  ASSERT_NE(Hero(), nullptr);
-  EXPECT_TRUE(atDoor()) << "level " << GetParam() + 1 << ": stuck at x = " << Hero()->transform().position().x;
-  EXPECT_EQ(Hero()->failCount(), 0) << "level " << GetParam() + 1;
-  // Timed traps may catch a runner who does not wait for them, but not again and again.
-  EXPECT_LE(trapDeaths, 2) << "level " << GetParam() + 1;
-  if (std::getenv("BOT_TRACE"))
-    std::printf("level %d: %d frames, %d trap deaths\n", GetParam() + 1, frames, trapDeaths);
+  if (!Hero()) return false;
+  char text[96];
+  std::snprintf(text, sizeof text, "x = %.1f after %d frames, %d trap deaths", Hero()->transform().position().x, frames,
+                trapDeaths);
+  where = text;
+  return atDoor() && Hero()->failCount() == 0 && trapDeaths <= 2;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, ::testing::Range(0, 47));
+// Levels ask more of a player than running right and jumping at every edge: after the five
+// teaching levels, most of each seven stop such a player (it finishes half of them at the most).
+// The committed replays prove that every level can be finished.
+class SimplePlayer : public ::testing::TestWithParam<int> {};
+
+TEST_P(SimplePlayer, IsStoppedByMostLevelsOfEachSeven) {
+  const int first = GetParam();
+  std::vector<std::string> finished;
+  int played = 0;
+  for (int level = first; level < first + 7; ++level) {
+    // A level counts once it is designed, that is, proven by its own replay.
+    if (!std::filesystem::exists(std::filesystem::path(STICKRUN_SOURCE_DIR) / "tests" / "replays" /
+                                 ("level_" + std::to_string(level) + ".replay")))
+      continue;
+    ++played;
+    std::string where;
+    if (SimplePlayerFinishes(level, where))
+      finished.push_back("level " + std::to_string(level + 1) + " (" + where + ")");
+    if (std::getenv("BOT_TRACE")) std::printf("level %d: %s\n", level + 1, where.c_str());
+  }
+  if (played == 0) GTEST_SKIP() << "no level of these seven has its replay yet";
+  EXPECT_LE(finished.size() * 2, static_cast<size_t>(played))
+      << "running right and jumping at edges finishes " << ::testing::PrintToString(finished);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SimplePlayer, ::testing::Values(5, 12, 19, 26, 33, 40),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "From" + std::to_string(info.param + 1);
+                         });
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The committed replay of the home screen's rewards, played by the program itself, headless,
-// from a fresh install, with every ad earned and a fixed clock.
+// The committed replay of the rewards, played by the program itself, headless, from a fresh
+// install, with every ad earned and a fixed clock: six levels (the sixth end opens the gift
+// boxes), then each reward of the home screen once.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -34,15 +36,28 @@ TEST(HomeReplay, EachRewardUsedOncePaysAndSavesWhatItShould) {
   std::ifstream in(dir / "dump.json");
   const nlohmann::json dump = nlohmann::json::parse(in);
   const nlohmann::json& prefs = dump.at("prefs");
-  // 100 to start, +200 from the chicken, +300 from the wheel, +100 on day 1, -100 for the
-  // pianist's first step.
-  EXPECT_EQ(dump.at("coins"), 600);
-  EXPECT_EQ(prefs.at("total-coin"), 600);
+  // What each reward paid, by the analytics log of the run.
+  std::map<std::string, int> earned;
+  std::ifstream log(dir / "data" / "analytics.jsonl");
+  for (std::string line; std::getline(log, line);) {
+    const nlohmann::json e = nlohmann::json::parse(line, nullptr, false);
+    if (!e.is_object() || e.value("event", "") != "earn_virtual_currency") continue;
+    earned[e.at("params").at("source").get<std::string>()] += std::stoi(e.at("params").at("value").get<std::string>());
+  }
+  // Six levels, the free gift box, the chicken and the first daily item.
+  EXPECT_EQ(earned["end_game"], 460);
+  EXPECT_EQ(earned["best_prize"], 334);
+  EXPECT_EQ(earned["reward_home"], 200);
+  EXPECT_EQ(earned["daily_reward"], 100);
+  // 100 to start, those, +300 from the wheel and -100 for the pianist's first step.
+  EXPECT_EQ(dump.at("coins"), 1394);
+  EXPECT_EQ(prefs.at("total-coin"), 1394);
+  EXPECT_EQ(prefs.at("level"), 6);
   EXPECT_EQ(prefs.at("day-rentention"), 1);
   EXPECT_EQ(prefs.at("day-received"), "2026-03-01T00:00:00");
-  // The free spin moved the next one three hours on (the run is a few seconds later).
+  // The free spin moved the next one three hours on (the run is two minutes long).
   const std::string next = prefs.at("next-free-spin");
-  EXPECT_EQ(next.rfind("2026-03-01T13:00:", 0), 0u) << next;
+  EXPECT_EQ(next.rfind("2026-03-01T13:0", 0), 0u) << next;
   EXPECT_EQ(prefs.at("red-unlock"), 1);
   EXPECT_FALSE(prefs.contains("unlock-band"));
   fs::remove_all(dir);

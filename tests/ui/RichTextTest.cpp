@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "UiTestKit.h"
 #include "core/GameObject.h"
@@ -8,6 +12,8 @@
 #include "ui/RichText.h"
 #include "ui/SpriteAsset.h"
 #include "ui/TextLayout.h"
+#include "render/Painter.h"
+#include "ui/TextDrawer.h"
 #include "ui/UIContext.h"
 #include "ui/UIRect.h"
 #include "ui/UIText.h"
@@ -202,6 +208,92 @@ TEST(UiText, DrawsAlignedRunsThroughTheTextDrawer) {
   EXPECT_LT(used, 60.0f);
   EXPECT_LE(layout.width, 400.0f);
   EXPECT_LE(layout.height, 100.0f);
+}
+
+// Keeps the transform stack and records each text as drawn: its anchor and the direction of its
+// baseline on the output, and the icons' polygons.
+class TurningPainter final : public Painter {
+ public:
+  struct Text {
+    std::string text;
+    Vector2 at;
+    Vector2 baseline;
+  };
+  std::vector<Text> texts;
+  std::vector<Vector2> iconPoints;
+  void FillPolygon(std::span<const Vector2> points, Color) override {
+    iconPoints.insert(iconPoints.end(), points.begin(), points.end());
+  }
+  void StrokePolyline(std::span<const Vector2>, float, Color, bool) override {}
+  void FillCircle(Vector2 center, float, Color) override { iconPoints.push_back(Current().Apply(center)); }
+  void FillTriangles(std::span<const Vector2> points, std::span<const Color>) override {
+    iconPoints.insert(iconPoints.end(), points.begin(), points.end());
+  }
+  void DrawText(std::string_view text, Vector2 position, float, Color, TextAlign, bool) override {
+    const Affine2 m = Current();
+    const Vector2 x = m.ApplyVector({1, 0});
+    texts.push_back({std::string(text), m.Apply(position), x / x.magnitude()});
+  }
+  void PushTransform(const Affine2& localToParent) override { _stack.push_back(Current() * localToParent); }
+  void PopTransform() override {
+    if (!_stack.empty()) _stack.pop_back();
+  }
+
+ private:
+  Affine2 Current() const { return _stack.empty() ? Affine2{} : _stack.back(); }
+  std::vector<Affine2> _stack;
+};
+
+// Draws through the painter, as the program's drawer does.
+class PainterTextDrawer final : public TextDrawer {
+ public:
+  Vector2 Measure(std::string_view text, float size, bool) override {
+    return {static_cast<float>(text.size()) * size * 0.5f, size * 1.2f};
+  }
+  void Draw(Painter& painter, std::string_view text, Vector2 at, float size, bool, Color color) override {
+    painter.DrawText(text, {at.x, at.y + size * 0.5f}, size, color);
+  }
+};
+
+// A sector label of a wheel: turned with its element, its coin icon stays in line before the
+// number, as on a label that is not turned.
+TEST(UiText, TurnedLabelsTurnTheirTextWithTheirIcons) {
+  struct Case {
+    float degrees;
+  };
+  for (const Case c : {Case{0.0f}, Case{-45.0f}, Case{-90.0f}, Case{-180.0f}, Case{-225.0f}}) {
+    SCOPED_TRACE(c.degrees);
+    UiWorld w;
+    PainterTextDrawer font;
+    UIContext::SetTextDrawer(&font);
+    GameObject* canvas = w.MakeCanvas("Canvas");
+    GameObject* label = GameObject::Create("Label", canvas);
+    auto* r = label->AddComponent<UIRect>();
+    r->SetSizeDelta({220, 80});
+    label->transform().SetLocalEulerAngles({0, 0, c.degrees});
+    auto* text = label->AddComponent<UIText>();
+    text->SetFontSize(40);
+    text->SetText("<sprite=3>100");
+    TurningPainter p;
+    Canvas::DrawOverlays(p);
+    UIContext::SetTextDrawer(nullptr);
+    ASSERT_EQ(p.texts.size(), 1u);
+    ASSERT_FALSE(p.iconPoints.empty());
+    const float rad = c.degrees * 0.017453292519943295f;
+    const Vector2 along{std::cos(rad), std::sin(rad)};
+    const Vector2 up{-along.y, along.x};
+    // The text runs along the turned baseline.
+    EXPECT_NEAR(p.texts[0].baseline.x, along.x, 1e-3f);
+    EXPECT_NEAR(p.texts[0].baseline.y, along.y, 1e-3f);
+    // The icon sits just before the text on that line: 40 units (its width) before the text's
+    // start, at about the text's height.
+    Vector2 icon{};
+    for (Vector2 q : p.iconPoints) icon += q;
+    icon = icon / static_cast<float>(p.iconPoints.size());
+    const Vector2 d = p.texts[0].at - icon;
+    EXPECT_NEAR(d.x * along.x + d.y * along.y, 20.0f, 8.0f);
+    EXPECT_NEAR(d.x * up.x + d.y * up.y, 0.0f, 10.0f);
+  }
 }
 
 }  // namespace

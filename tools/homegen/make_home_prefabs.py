@@ -194,14 +194,15 @@ def daily_item(i, lab, day, coins, icon):
     w, h = 220, 330
     x = (i - 3) * 240
     if icon == "hero":
-        pic = node("Pic", [rect((0.5, 0.5), pos=(0, -10), size=(150, 200)),
+        # Drawn up from its feet at the element's pivot: feet on the amount's top, head under the day.
+        pic = node("Pic", [rect((0.5, 0.5), pos=(0, -24), size=(150, 120)),
                            {"type": "SkeletonGraphic", "skeletonDataAsset": "hero", "initialSkin": "Skins/Skin4",
-                            "animationName": "Idle1", "loop": True, "scale": 80}])
+                            "animationName": "Idle1", "loop": True, "scale": 72}])
         amount = "HERO"
     elif icon == "pet":
-        pic = node("Pic", [rect((0.5, 0.5), pos=(0, 10), size=(150, 150)),
+        pic = node("Pic", [rect((0.5, 0.5), pos=(0, -14), size=(150, 110)),
                            {"type": "SkeletonGraphic", "skeletonDataAsset": "pet", "initialSkin": "tiger",
-                            "animationName": "Tiger/Idle", "loop": True, "scale": 260}])
+                            "animationName": "Tiger/Idle", "loop": True, "scale": 230}])
         amount = "PET"
     else:
         pic = label("Pic", "<sprite=3>" if icon == "coin" else "<sprite=3><sprite=3>", (0, 40), (200, 120), 90)
@@ -309,6 +310,12 @@ def band_menu():
 
 HOME_Y = -1000.0  # far below every level, so nothing of a level meets it
 HOME_LAYER = 20
+# The home camera: the chicken's walk (x 2.5 to 8, its offer bubble 1.15 to either side) falls
+# right of the pick-skin arrows (which end 130 canvas units left of the screen's centre) and left
+# of the right-hand buttons at 16:9, the narrowest aspect; the band stands over the same stretch.
+CAM_X, CAM_SIZE = 2.7, 5.6
+BAND_X = (2.3, 4.35, 6.4, 8.45)
+BAND_MID = 0.5 * (BAND_X[0] + BAND_X[3])
 
 
 def shape(kind, fill, size=None, radius=None, points=None, outline=None, ow=0.05, layer="Background", order=0, **kw):
@@ -340,21 +347,23 @@ def world(name, pos, comps, children=None, active=True, **kw):
 def price_button(cam):
     """A musician's world-space price button: collider, animator and a small world canvas."""
     return world("BtnUpgrade", (0, 2.55), [
-        {"type": "BoxCollider2D", "size": [1.7, 0.65], "isTrigger": True},
+        {"type": "BoxCollider2D", "size": [2.0, 0.65], "isTrigger": True},
         {"type": "Animator", "controller": "collider_button"},
         {"type": "ColliderButton", "_icAds": "Tag/Canvas/IcAds", "_txtPrice": "Tag/Canvas/TxtPrice", "_uiCam": cam},
     ], [world("Tag", (0, 0), [], [
         {"name": "Canvas", "layer": HOME_LAYER, "scale": 0.01, "components": [
-            {"type": "Canvas", "renderMode": "WorldSpace"}, rect((0.5, 0.5), size=(170, 65)),
+            {"type": "Canvas", "renderMode": "WorldSpace"}, rect((0.5, 0.5), size=(200, 65)),
             image("#FFE14D", radius=30, outline=5)], "children": [
-            node("IcAds", [rect((0, 0.5), pos=(26, 0), size=(44, 44)), text("<sprite=5>", 34, shadow=False)], active=False),
-            node("TxtPrice", [rect((0.5, 0.5), pos=(10, 0), size=(150, 60)), text("WATCH AD", 28, INK, shadow=False)]),
+            # The icon on the left, the price or "WATCH AD" in the room right of it.
+            node("IcAds", [rect((0, 0.5), pos=(28, 0), size=(36, 36)), text("<sprite=5>", 28, shadow=False)], active=False),
+            node("TxtPrice", [rect((0, 0.5), pos=(50, 0), size=(140, 56), pivot=(0, 0.5)),
+                              text("WATCH AD", 23, INK, shadow=False, autoSize=True, fontSizeMin=14)]),
         ]}])], active=False)
 
 
 def musician(name, cls, x, skin, cam):
     y = HOME_Y + 3.6
-    return world(name, (x, y), scale=1.1, comps=[{"type": cls, "_skeleton": "Stage/Figure", "_animUpgrade": "Stage",
+    return world(name, (x, y), comps=[{"type": cls, "_skeleton": "Stage/Figure", "_animUpgrade": "Stage",
                                   "_btnUpgrade": "BtnUpgrade", "_unlocks": UNLOCKS[cls]}], children=[
         world("Stage", (0, 0), [{"type": "Animator", "controller": "musician_stage"}], [
             world("Spot", (0, 0.02), [shape("Ellipse", "#FFFFFF22", size=(1.7, 0.36), layer="Background", order=5)]),
@@ -389,19 +398,19 @@ def home_stage():
         world("Ground", (5.25, y0 + 0.2), [shape("Rectangle", "#7ED957", size=(60, 4.4), outline="#3C8D2F", ow=0.08,
                                                  layer="Background", order=2)]),
         world("Path", (5.25, y0 + 2.0), [shape("Rectangle", "#C9E79A", size=(60, 0.5), layer="Background", order=3)]),
-        world("StageBoard", (7.0, y0 + 3.35), [shape("RoundedRectangle", "#8B5A2B", size=(8.9, 0.5), radius=0.2,
-                                                      outline="#5C3B1E", ow=0.06, layer="Background", order=4)]),
-        world("Curtain", (7.0, y0 + 5.25), [shape("RoundedRectangle", "#5A189A40", size=(8.9, 3.5), radius=0.4,
-                                                  layer="Background", order=1)]),
+        world("StageBoard", (BAND_MID, y0 + 3.35), [shape("RoundedRectangle", "#8B5A2B", size=(8.6, 0.5), radius=0.2,
+                                                           outline="#5C3B1E", ow=0.06, layer="Background", order=4)]),
+        world("Curtain", (BAND_MID, y0 + 5.1), [shape("RoundedRectangle", "#5A189A40", size=(8.6, 3.3), radius=0.4,
+                                                      layer="Background", order=1)]),
         world("Sun", (13.5, y0 + 8.0), [shape("Circle", "#FFE66D", radius=0.9, layer="Background", order=0)]),
         world("Cloud1", (-1.5, y0 + 7.6), [shape("Ellipse", "#FFFFFFDD", size=(3.2, 1.1), layer="Background", order=0)]),
         world("Cloud2", (9.0, y0 + 8.4), [shape("Ellipse", "#FFFFFFCC", size=(2.6, 0.9), layer="Background", order=0)]),
     ]
     band = world("Band", (0, 0), [], [
-        musician("Pianist", "RedUpgrade", 3.7, "pianist", cam),
-        musician("Drummer", "YellowUpgrade", 5.95, "drummer", cam),
-        musician("Guitarist1", "CyanUpgrade", 8.2, "guitarist1", cam),
-        musician("Guitarist2", "GreenUpgrade", 10.3, "guitarist2", cam),
+        musician("Pianist", "RedUpgrade", BAND_X[0], "pianist", cam),
+        musician("Drummer", "YellowUpgrade", BAND_X[1], "drummer", cam),
+        musician("Guitarist1", "CyanUpgrade", BAND_X[2], "guitarist1", cam),
+        musician("Guitarist2", "GreenUpgrade", BAND_X[3], "guitarist2", cam),
     ])
     chicken = world("Chicken", (5.0, y0 + 2.05), [
         {"type": "Rigidbody2D", "bodyType": "Kinematic", "gravityScale": 0},
@@ -419,8 +428,8 @@ def home_stage():
             node("TxtPrice", [rect((0.5, 0.5), pos=(24, 0), size=(170, 60)), text("200<sprite=3>", 32, INK, shadow=False)]),
         ]}]),
     ])
-    camera = world("HomeCamera", (5.25, y0 + 4.0, -10), [
-        {"type": "Camera", "orthographicSize": 5, "backgroundColor": "#5BC0F8", "depth": 10,
+    camera = world("HomeCamera", (CAM_X, y0 + 4.0, -10), [
+        {"type": "Camera", "orthographicSize": CAM_SIZE, "backgroundColor": "#5BC0F8", "depth": 10,
          "cullingMask": -1, "clearBackground": True}])
     return world("HomeStage", (0, 0), [], [camera] + hills + [band, chicken], active=False)
 
@@ -479,6 +488,25 @@ def animators():
         return {"curves": [{"path": "Lock", "property": "active", "keys": [[0, locked]]},
                            {"path": "Figure", "property": "SkeletonAnimation.color", "keys": [[0, tint]]}] + list(extra)}
     grow = lambda path: {"path": path, "property": "scale", "keys": [[0, [1.4, 1.4], "OutBack"], [0.4, [1, 1]]]}
+    # While the price hints show ("hint" true) each look pulses its spot light, and a locked
+    # musician's padlock wobbles, so the offer reads as alive.
+    def hinting(locked, tint):
+        pulse = [{"path": "Spot", "property": "scale", "keys": [[0, [1, 1], "InOutSine"], [0.45, [1.35, 1.5], "InOutSine"], [0.9, [1, 1]]]},
+                 {"path": "Spot", "property": "ShapeRenderer.fillColor", "keys": [[0, "#FFFFFF22"], [0.45, "#FFE14D88"], [0.9, "#FFFFFF22"]]}]
+        if locked:
+            pulse.append({"path": "Lock", "property": "rotation", "keys": [[0, 0], [0.1, 14], [0.2, -12], [0.3, 8], [0.4, -4], [0.5, 0], [0.9, 0]]})
+        clip = look(locked, tint, pulse)
+        clip["loop"] = True
+        return clip
+    looks = [("idle", True, "#3A3F52FF"), ("idle-1", True, "#6A6F82FF"), ("idle-2", False, "#FFFFFFFF")]
+    transitions = []
+    for name, _, _ in looks:
+        transitions.append({"from": name, "to": name + "-hint", "when": ["hint"]})
+        transitions.append({"from": name + "-hint", "to": name, "when": ["!hint"]})
+    # A step's opening plays to its end, then settles in the look of the step it opened.
+    for opening, settle in (("open-1", "idle-1"), ("open-2", "idle-2"), ("hint-4", "idle-2"), ("hint-5", "idle-2")):
+        transitions.append({"from": opening, "to": settle + "-hint", "when": ["hint"], "exitTime": 1})
+        transitions.append({"from": opening, "to": settle, "when": ["!hint"], "exitTime": 1})
     out["musician_stage"] = {
         "parameters": {"hint": "bool"}, "default": "idle",
         "states": [
@@ -489,7 +517,8 @@ def animators():
             {"name": "open-2", "clip": look(True, "#A0A4B4FF", [grow("Lock")])},
             {"name": "hint-4", "clip": look(False, "#FFFFFFFF", [grow("Spot")])},
             {"name": "hint-5", "clip": look(False, "#FFFFFFFF", [grow("Spot")])},
-        ],
+        ] + [{"name": name + "-hint", "clip": hinting(locked, tint)} for name, locked, tint in looks],
+        "transitions": transitions,
     }
     out["home_menu"] = {"updateMode": "unscaled", "default": "show", "states": [
         {"name": "show", "clip": {"curves": [{"path": "", "property": "alpha", "keys": [[0, 0], [0.25, 1]]},

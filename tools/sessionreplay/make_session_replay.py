@@ -57,16 +57,11 @@ def run(binary, text):
             return [json.loads(line) for line in f]
 
 
-def main():
-    if len(sys.argv) != 2:
-        sys.exit(__doc__)
-    binary = sys.argv[1]
-    lines = ["# The first five levels in one session from a fresh install: each level's own replay,",
-             "# shifted to the frame its hero appears, the held keys released at its end, then the end",
-             "# panel's NEXT button. Made by tools/sessionreplay/make_session_replay.py; run it again",
-             "# after changing a level replay."]
+def session(binary, levels, lines):
+    """Appends to `lines` levels 1 to `levels`, each left by NEXT; returns the frame offset at
+    which the next level's own replay starts (its hero appears HERO_APPEARS frames later)."""
     offset = 0
-    for level in range(LEVELS):
+    for level in range(levels):
         evs, end = events(level)
         lines.append("# level %d (scene \"%d\"), %d frames later than its own replay" % (level + 1, level, offset))
         lines += ["%d %s" % (frame + offset, rest) for frame, rest in evs]
@@ -88,6 +83,18 @@ def main():
                 break
         lines.append("%d click %s" % (click, NEXT))
         offset = appear[0] - HERO_APPEARS
+    return offset
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    binary = sys.argv[1]
+    lines = ["# The first five levels in one session from a fresh install: each level's own replay,",
+             "# shifted to the frame its hero appears, the held keys released at its end, then the end",
+             "# panel's NEXT button. Made by tools/sessionreplay/make_session_replay.py; run it again",
+             "# after changing a level replay."]
+    offset = session(binary, LEVELS, lines)
     text = "\n".join(lines) + "\nend %d\n" % (offset + HERO_APPEARS + 40)
     with open(os.path.join(REPLAYS, "first_five_levels.replay"), "w") as f:
         f.write(text)

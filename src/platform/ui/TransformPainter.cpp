@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+// True when the map turns the axes (a rotation other than none, a half turn included) rather
+// than only scaling, mirroring and moving them.
+bool Turns(const Affine2& m) { return std::fabs(m.b) > 1e-6f || std::fabs(m.c) > 1e-6f || (m.a < 0.0f && m.d < 0.0f); }
+}  // namespace
+
 TransformPainter::TransformPainter(Painter& inner, const Affine2& map, Color tint)
     : _inner(inner), _map(map), _tint(tint) {}
 
@@ -39,6 +45,13 @@ void TransformPainter::FillTriangles(std::span<const Vector2> points, std::span<
 
 void TransformPainter::DrawText(std::string_view text, Vector2 position, float size, Color color, TextAlign align,
                                 bool bold) {
+  if (Turns(_map)) {
+    // A turned map turns the text with it: the inner painter draws it under the whole map.
+    _inner.PushTransform(_map);
+    _inner.DrawText(text, position, size, Tint(color), align, bold);
+    _inner.PopTransform();
+    return;
+  }
   _inner.DrawText(text, _map.Apply(position), size * _map.ScaleFactor(), Tint(color), align, bold);
 }
 

@@ -6,7 +6,8 @@
 
 // A painter that maps every point through an affine map (and multiplies every colour by a
 // tint) before handing it to another painter. Widths, radii and text sizes grow by the map's
-// mean scale; text is placed by its anchor point and not rotated. Transforms pushed on it are
+// mean scale; text is placed by its anchor point, and turns with a map that turns (drawn by the
+// inner painter under the map, which it must then support). Transforms pushed on it are
 // applied here, so the inner painter sees plain coordinates. The inner painter must outlive
 // this one.
 class TransformPainter final : public Painter {

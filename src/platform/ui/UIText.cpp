@@ -25,6 +25,9 @@ TextLayout::Measure CurrentMeasure() {
   if (!drawer) return TextLayout::Measure(&TextLayout::EstimateMeasure);
   return [drawer](std::string_view t, float size, bool bold) { return drawer->Measure(t, size, bold); };
 }
+// True when the map turns the axes (a rotation other than none, a half turn included) rather
+// than only scaling, mirroring and moving them.
+bool Turns(const Affine2& m) { return std::fabs(m.b) > 1e-6f || std::fabs(m.c) > 1e-6f || (m.a < 0.0f && m.d < 0.0f); }
 }  // namespace
 
 std::span<const char* const> EnumNamesOf(TextAlignment) { return kAlignmentNames; }
@@ -118,6 +121,7 @@ void UIText::DrawItems(Painter& painter, const Affine2& toTarget, const Rect& re
   if (row == 2) top = rect.yMin() + layout.height;
   TextDrawer* drawer = UIContext::textDrawer();
   const float scale = toTarget.ScaleFactor();
+  const bool turned = Turns(toTarget);
   std::optional<TransformPainter> local;
   for (const TextLayoutLine& line : layout.lines) {
     float left = rect.xMin();
@@ -133,7 +137,14 @@ void UIText::DrawItems(Painter& painter, const Affine2& toTarget, const Rect& re
         Color c = fixedColor ? *fixedColor : item.style.color * stateTint();
         c.a *= groupAlpha * (fixedColor ? item.style.color.a : 1.0f);
         if (c.a <= 0.0f) continue;
-        drawer->Draw(painter, item.text, toTarget.Apply(at), item.style.size * scale, item.style.bold, c);
+        if (turned) {
+          // Runs turn with the label, as its icons do.
+          painter.PushTransform(toTarget);
+          drawer->Draw(painter, item.text, at, item.style.size, item.style.bold, c);
+          painter.PopTransform();
+        } else {
+          drawer->Draw(painter, item.text, toTarget.Apply(at), item.style.size * scale, item.style.bold, c);
+        }
       } else if (!fixedColor) {
         if (!local) local.emplace(painter, toTarget);
         const Rect box{at.x, at.y + item.raise, item.width, item.height};
