@@ -14,11 +14,13 @@
 static volatile uint64_t* words;
 static int tried;
 
-static uint64_t Now(void) {
+static uint64_t Clock(clockid_t id) {
   struct timespec ts;
-  clock_gettime(CLOCK_MONOTONIC, &ts);
+  clock_gettime(id, &ts);
   return (uint64_t)ts.tv_sec * 1000000000u + (uint64_t)ts.tv_nsec;
 }
+
+static uint64_t Now(void) { return Clock(CLOCK_MONOTONIC); }
 
 static void Map(void) {
   tried = 1;
@@ -26,8 +28,8 @@ static void Map(void) {
   if (!path || !*path) return;
   int fd = open(path, O_RDWR | O_CREAT, 0644);
   if (fd < 0) return;
-  if (ftruncate(fd, 3 * sizeof(uint64_t)) == 0) {
-    void* p = mmap(NULL, 3 * sizeof(uint64_t), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  if (ftruncate(fd, 5 * sizeof(uint64_t)) == 0) {
+    void* p = mmap(NULL, 5 * sizeof(uint64_t), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
     if (p != MAP_FAILED) words = (volatile uint64_t*)p;
   }
   close(fd);
@@ -40,7 +42,11 @@ void SDL_RenderPresent(void* renderer) {
   if (!tried) Map();
   if (!words) return;
   const uint64_t t = Now();
-  if (words[1] == 0) words[0] = t;
+  if (words[1] == 0) {
+    words[0] = t;
+    words[3] = Clock(CLOCK_PROCESS_CPUTIME_ID);
+    words[4] = Clock(CLOCK_THREAD_CPUTIME_ID);
+  }
   words[2] = t;
   words[1] = words[1] + 1;
 }

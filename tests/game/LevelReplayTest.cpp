@@ -152,17 +152,20 @@ INSTANTIATE_TEST_SUITE_P(DesertAndSnow, LevelReplay,
 // The snow and cave levels at the end of the run, from the crusher gallery to the finale.
 INSTANTIATE_TEST_SUITE_P(
     LastLevels, LevelReplay,
-    ::testing::Values(ReplayCase{33, {"Jump", "WallJump"}},  // crushers in rows, ice, a climb
-                      ReplayCase{34, {"WallJump"}},          // crate on the plate, lever, fan, chest, cage
-                      ReplayCase{35, {"Attack"}},            // the boss, struck twenty times
-                      ReplayCase{36, {"Jump", "WallJump"}},  // lava drips, a gap, a shelf
-                      ReplayCase{37, {"WallJump"}},          // the lift, monkey bars and the ferry under drips
-                      ReplayCase{38, {"Move"}},              // gates held open by crushers on their plates
-                      ReplayCase{39, {"Coasted"}},           // the mine cart
-                      ReplayCase{40, {"Jump", "WallJump"}},  // the race against the rival
-                      ReplayCase{41, {"Attack"}},            // the lever above, the gate below, bricks, chest, cage
-                      ReplayCase{42, {"Jump"}},              // the pendulum over the pit
-                      ReplayCase{43, {"Jump"}}),             // moving saws and pike rows
+    ::testing::Values(ReplayCase{33, {"Jump", "WallJump"}},     // crushers in rows, ice, a climb
+                      ReplayCase{34, {"WallJump"}},             // crate on the plate, lever, fan, chest, cage
+                      ReplayCase{35, {"Attack"}},               // the boss, struck twenty times
+                      ReplayCase{36, {"Jump", "WallJump"}},     // lava drips, a gap, a shelf
+                      ReplayCase{37, {"WallJump"}},             // the lift, monkey bars and the ferry under drips
+                      ReplayCase{38, {"Move"}},                 // gates held open by crushers on their plates
+                      ReplayCase{39, {"Coasted"}},              // the mine cart
+                      ReplayCase{40, {"Jump", "WallJump"}},     // the race against the rival
+                      ReplayCase{41, {"Attack"}},               // the lever above, the gate below, bricks, chest, cage
+                      ReplayCase{42, {"WallJump"}},             // the pendulum over the pit
+                      ReplayCase{43, {"Jump"}},                 // moving saws and pike rows
+                      ReplayCase{44, {"WallJump"}},             // two portals over the pits, a slide
+                      ReplayCase{45, {"Attack", "WallJump"}},   // powder kegs, the piglin's gallery
+                      ReplayCase{46, {"Attack", "WallJump"}}),  // the finale: the boss, then the run
     [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 // The five replays in one session from a fresh install, each level left by the end panel's NEXT

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "RenderTestUtil.h"
@@ -89,6 +90,26 @@ TEST(PictureAtlas, RastersAPictureOnceItsScaleHoldsThenReusesIt) {
   // A scale within the same step shares the raster; another scale gets its own.
   EXPECT_EQ(atlas.Get(pic, 19.99f), e);
   EXPECT_NE(Steady(atlas, pic, 40.0f), nullptr);
+  EXPECT_EQ(pages.uploads, 2);
+}
+
+// A camera easing its zoom rests between two scale steps, and parallax copies of a picture sit
+// at nearly one scale: one raster serves the next step either side, not two.
+TEST(PictureAtlas, TheNeighbouringScaleStepsShareARaster) {
+  FakePages pages;
+  PictureAtlas atlas(pages, 256, 2);
+  TwoTone pic;
+  const PictureAtlas::Entry* e = Steady(atlas, pic, 50.0f);
+  ASSERT_NE(e, nullptr);
+  const float step = std::exp2(1.0f / 256.0f);
+  for (int i = 0; i < 2 * PictureAtlas::kSteadyFrames; ++i) {
+    atlas.NextFrame();
+    EXPECT_EQ(atlas.Get(pic, 50.0f * step), e);
+    EXPECT_EQ(atlas.Get(pic, 50.0f / step), e);
+  }
+  EXPECT_EQ(pages.uploads, 1);
+  // Three steps away is another raster.
+  EXPECT_NE(Steady(atlas, pic, 50.0f * step * step * step), nullptr);
   EXPECT_EQ(pages.uploads, 2);
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 constexpr int kPadding = 1;  // transparent pixels around a raster (sampling at its edges)
-constexpr int kSteps = 256;  // scale steps per octave: rasters within 0.14% of the scale asked
+constexpr int kSteps = 256;  // scale steps per octave: rasters within 0.41% of the scale asked
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 }  // namespace
@@ -46,6 +46,12 @@ const PictureAtlas::Entry* PictureAtlas::Get(const Picture& picture, float pixel
   const Key key{picture.pictureId(), step};
   auto it = _entries.find(key);
   if (it != _entries.end()) return it->second.page || it->second.empty ? &it->second : nullptr;
+  // A raster one step away serves too: a camera easing its zoom often rests between two steps,
+  // and copies of a picture at nearly one scale (parallax layers) then share one raster.
+  for (const int d : {-1, 1}) {
+    auto n = _entries.find(Key{key.id, step + d});
+    if (n != _entries.end() && (n->second.page || n->second.empty)) return &n->second;
+  }
   if (_full) return nullptr;
   Steady& s = _steady[key];
   if (s.lastFrame != _frame) {

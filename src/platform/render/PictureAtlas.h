@@ -41,8 +41,9 @@ class PictureAtlas {
   PictureAtlas(const PictureAtlas&) = delete;
   PictureAtlas& operator=(const PictureAtlas&) = delete;
 
-  // The raster of `picture` drawn at `pixelsPerUnit` (its larger axis scale); null when the
-  // caller should tessellate it instead (too large, still changing scale, pages full).
+  // The raster of `picture` drawn at `pixelsPerUnit` (its larger axis scale), or at one scale
+  // step (kScaleTolerance) from it; null when the caller should tessellate it instead (too
+  // large, still changing scale, pages full).
   const Entry* Get(const Picture& picture, float pixelsPerUnit);
   // Marks a new frame; drops every raster when the pages ran full.
   void NextFrame();
@@ -53,7 +54,10 @@ class PictureAtlas {
   uint64_t rastersMade() const { return _made; }
 
   static constexpr int kPageSize = 1024;
-  static constexpr int kMaxPages = 6;
+  static constexpr int kMaxPages = 3;
+  // The relative scale difference a raster may be drawn at and still count as its own scale
+  // (one step of the scales rasters are made at, 2^(1/256), and a margin).
+  static constexpr float kScaleTolerance = 0.003f;
   // Frames in a row a picture must be drawn at one scale before it is rastered.
   static constexpr int kSteadyFrames = 2;
 

@@ -278,7 +278,8 @@ bool Renderer::DrawPicture(const Picture& picture, Color tint) {
                   m.Apply(e->origin + Vector2{0, -h})};
   // Upright at the raster's own scale: whole pixels, so backends copy it texel for texel.
   const bool upright = std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f && m.a > 0.0f && m.d < 0.0f;
-  if (upright && std::fabs(m.a - k) <= 0.002f * k && std::fabs(-m.d - k) <= 0.002f * k) {
+  const float tolerance = PictureAtlas::kScaleTolerance * k;
+  if (upright && std::fabs(m.a - k) <= tolerance && std::fabs(-m.d - k) <= tolerance) {
     const float x0 = std::floor(q[0].x - _pixelBias + 0.5f) + _pixelBias;
     const float y0 = std::floor(q[0].y - _pixelBias + 0.5f) + _pixelBias;
     const float rw = static_cast<float>(e->rect.w);

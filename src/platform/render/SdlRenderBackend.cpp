@@ -251,8 +251,13 @@ const void* SdlRenderBackend::Pages::CreatePage(int size) {
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
   // Start transparent, so texels between rasters never show.
-  std::vector<uint32_t> clear(static_cast<size_t>(size) * static_cast<size_t>(size), 0u);
-  SDL_UpdateTexture(t, nullptr, clear.data(), size * 4);
+  // (in bands of rows: a whole page of zeros would be a passing peak of memory as large as it)
+  constexpr int kBand = 32;
+  const std::vector<uint32_t> clear(static_cast<size_t>(size) * kBand, 0u);
+  for (int y = 0; y < size; y += kBand) {
+    const SDL_Rect band{0, y, size, std::min(kBand, size - y)};
+    SDL_UpdateTexture(t, &band, clear.data(), size * 4);
+  }
   return t;
 }
 
