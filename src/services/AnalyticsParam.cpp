@@ -2,13 +2,24 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 std::string ShortestText(double number) {
   if (!std::isfinite(number)) return std::isnan(number) ? "NaN" : (number > 0 ? "Infinity" : "-Infinity");
   char buffer[64] = {};
+#if __cpp_lib_to_chars >= 201611L
   const auto result = std::to_chars(buffer, buffer + sizeof(buffer), number);
   return std::string(buffer, result.ptr);
+#else
+  // A standard library without floating-point to_chars: the shortest %g that reads back the same.
+  for (int digits = 1; digits <= 17; ++digits) {
+    std::snprintf(buffer, sizeof(buffer), "%.*g", digits, number);
+    if (std::strtod(buffer, nullptr) == number) break;
+  }
+  return buffer;
+#endif
 }
 }  // namespace
 

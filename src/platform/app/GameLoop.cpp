@@ -34,6 +34,11 @@
 #include "ui/UIEventSystem.h"
 #include "store/PlayerPrefs.h"
 #include "store/SettingsStore.h"
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "web/WebStorage.h"
+#endif
 
 namespace {
 
@@ -44,6 +49,113 @@ int Fail(const std::string& line) {
   std::fprintf(stderr, "stickrun: %s\n", line.c_str());
   return 2;
 }
+
+// Everything a run keeps from frame to frame. It lives on the heap: in a browser the frames are
+// called by the page's animation frames after Run has returned.
+struct Session {
+  explicit Session(const Options& options) : o(options) {}
+  const Options o;
+  SettingsStore store;
+  std::unique_ptr<Engine> engine;
+  RenderSystem* render = nullptr;
+  InputSystem* input = nullptr;
+  SdlRenderer* window = nullptr;
+  std::ofstream trace;
+  long long frame = 0;
+  long long frames = 0;
+  std::chrono::steady_clock::time_point last;
+  bool shot = false;
+  int status = 0;
+
+  void TakeShot() {
+    if (shot || o.screenshot.empty() || !render->renderer()) return;
+    shot = true;
+    if (!render->renderer()->SaveScreenshot(o.screenshot))
+      status = Fail("cannot write the screenshot '" + o.screenshot + "'");
+  }
+
+  bool Running() const { return (frames < 0 || frame < frames) && !Application::quitRequested(); }
+
+  // One frame of the loop.
+  void Step() {
+    double dt = kHeadlessFrame;
+    // A replay runs on the fixed frame time in a window too, so it gives the same run.
+    if (!o.headless && !input->replay()) {
+      // Real time, capped so a stall (a dragged window) does not jump the game ahead.
+      auto now = std::chrono::steady_clock::now();
+      dt = std::min(0.1, std::chrono::duration<double>(now - last).count());
+      last = now;
+      if (Application::neverSleep())
+        SDL_DisableScreenSaver();
+      else
+        SDL_EnableScreenSaver();
+    }
+    // A window's frame is read back before it is shown when it is the one to keep.
+    if (window && !o.screenshot.empty()) {
+      window->SetKeepFrame(o.screenshotFrame >= 0 ? frame + 1 == o.screenshotFrame : frames < 0 || frame + 1 == frames);
+    }
+    engine->Frame(dt);
+    ++frame;
+    if (trace.is_open() && frame % o.traceEvery == 0) trace << StateDump::Collect(o.traceSections).dump() << '\n';
+    if (!o.headless) {
+      if (Input::GetKeyDown(KeyCode::F3)) PhysicsDebugDraw::Toggle();
+#ifndef __EMSCRIPTEN__
+      // While minimised the loop idles instead of spinning.
+      if (window && window->minimized()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      const int fps = Application::targetFrameRate();
+      if (fps > 0) {
+        const auto frameEnd = last + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                         std::chrono::duration<double>(1.0 / fps));
+        if (frameEnd > std::chrono::steady_clock::now()) std::this_thread::sleep_until(frameEnd);
+      }
+#endif
+    }
+    if (o.screenshotFrame >= 0 && frame == o.screenshotFrame) TakeShot();
+  }
+
+  // After the last frame: the screenshot, the recording and the state dump, then Close.
+  int Finish() {
+    TakeShot();
+    if (!o.record.empty() && input->recorder() && !input->recorder()->WriteFile(o.record, static_cast<int>(frame))) {
+      status = Fail("cannot write the recording '" + o.record + "'");
+    }
+    if (!o.dumpState.empty()) {
+      std::string error;
+      if (!StateDump::Write(o.dumpState, error)) status = Fail(error);
+    }
+    StateDump::AddSection("scene", nullptr);
+    return Close();
+  }
+
+  // The engine closes, the store is flushed and let go, the log closed. Returns the exit status.
+  int Close() {
+    engine.reset();
+    store.Flush();
+    StateDump::AddSection("prefs", nullptr);
+    PlayerPrefs::SetStore(nullptr);
+    Log::CloseFile();
+    SDL_Quit();
+    return status;
+  }
+};
+
+#ifdef __EMSCRIPTEN__
+// The browser's frame: one step, then the saved files copied to the page's storage when the
+// store committed a change; the run's end when it stops.
+void BrowserFrame(void* arg) {
+  auto* session = static_cast<Session*>(arg);
+  if (!session->Running()) {
+    emscripten_cancel_main_loop();
+    session->Finish();
+    WebStorage::Persist();
+    delete session;
+    return;
+  }
+  const unsigned long long commits = session->store.commits();
+  session->Step();
+  if (session->store.commits() != commits) WebStorage::Persist();
+}
+#endif
 
 }  // namespace
 
@@ -81,13 +193,19 @@ int GameLoop::Run(const Options& o, const Hooks& hooks) {
   Log::Info("Stickrun ", STICKRUN_VERSION, (o.headless ? " headless" : ""), ", data in ", dataDir, ", game data in ",
             assets);
 
-  SettingsStore store;
+  auto session = std::make_unique<Session>(o);
+  SettingsStore& store = session->store;
   // The window opens while the store opens on a worker (both take tens of milliseconds), so
   // the first frame shows sooner.
   std::unique_ptr<SdlRenderer> sdlWindow;
   std::string windowError;
   {
+#ifdef __EMSCRIPTEN__
+    // No threads in the browser: the store opens first.
+    store.Open(dataDir);
+#else
     std::thread opener([&store, &dataDir] { store.Open(dataDir); });
+#endif
     bool displayKnown = true;
 #if defined(__linux__) && !defined(__ANDROID__)
     // (Without one the run stops below with its own message, before any window.)
@@ -101,7 +219,9 @@ int GameLoop::Run(const Options& o, const Hooks& hooks) {
       wo.renderer = o.renderer;
       sdlWindow = SdlRenderer::Create(wo, windowError);
     }
+#ifndef __EMSCRIPTEN__
     opener.join();
+#endif
   }
   PlayerPrefs::SetStore(&store);
 
@@ -134,9 +254,9 @@ int GameLoop::Run(const Options& o, const Hooks& hooks) {
     return prefs;
   });
 
-  int status = 0;
   {
-    Engine engine;
+    session->engine = std::make_unique<Engine>();
+    Engine& engine = *session->engine;
     StateDump::AddSection("scene", [&engine] {
       Scene* s = engine.scenes().activeScene();
       return nlohmann::json(s ? s->name() : "");
@@ -167,7 +287,9 @@ int GameLoop::Run(const Options& o, const Hooks& hooks) {
 
     // The renderer: a window, or an offscreen image when a headless run takes a screenshot.
     RenderSystem* render = engine.GetSystem<RenderSystem>();
-    SdlRenderer* window = nullptr;
+    session->render = render;
+    session->input = input;
+    SdlRenderer*& window = session->window;
 #if defined(__linux__) && !defined(__ANDROID__)
     // Without a display SDL may still "open" a window on an offscreen driver and run unseen.
     if (!o.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
@@ -202,7 +324,7 @@ int GameLoop::Run(const Options& o, const Hooks& hooks) {
       UIContext::SetScreenSize(screen);
     }
 
-    std::ofstream trace;
+    std::ofstream& trace = session->trace;
     if (!o.trace.empty()) {
       trace.open(o.trace, std::ios::trunc);
       if (!trace) {
@@ -212,67 +334,19 @@ int GameLoop::Run(const Options& o, const Hooks& hooks) {
     }
 
     if (!engine.scenes().LoadSceneNow(startScene)) {
-      status = Fail(engine.scenes().lastError());
-    } else {
-      long long frame = 0;
-      const long long frames = o.frames >= 0 ? o.frames : replayEnd ? *replayEnd : (o.headless ? 0 : -1);
-      auto last = std::chrono::steady_clock::now();
-      bool shot = false;
-      auto takeShot = [&] {
-        if (shot || o.screenshot.empty() || !render->renderer()) return;
-        shot = true;
-        if (!render->renderer()->SaveScreenshot(o.screenshot))
-          status = Fail("cannot write the screenshot '" + o.screenshot + "'");
-      };
-      while ((frames < 0 || frame < frames) && !Application::quitRequested()) {
-        double dt = kHeadlessFrame;
-        // A replay runs on the fixed frame time in a window too, so it gives the same run.
-        if (!o.headless && !input->replay()) {
-          // Real time, capped so a stall (a dragged window) does not jump the game ahead.
-          auto now = std::chrono::steady_clock::now();
-          dt = std::min(0.1, std::chrono::duration<double>(now - last).count());
-          last = now;
-          if (Application::neverSleep())
-            SDL_DisableScreenSaver();
-          else
-            SDL_EnableScreenSaver();
-        }
-        // A window's frame is read back before it is shown when it is the one to keep.
-        if (window && !o.screenshot.empty()) {
-          window->SetKeepFrame(o.screenshotFrame >= 0 ? frame + 1 == o.screenshotFrame
-                                                      : frames < 0 || frame + 1 == frames);
-        }
-        engine.Frame(dt);
-        ++frame;
-        if (trace.is_open() && frame % o.traceEvery == 0) trace << StateDump::Collect(o.traceSections).dump() << '\n';
-        if (!o.headless) {
-          if (Input::GetKeyDown(KeyCode::F3)) PhysicsDebugDraw::Toggle();
-          // While minimised the loop idles instead of spinning.
-          if (window && window->minimized()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-          const int fps = Application::targetFrameRate();
-          if (fps > 0) {
-            const auto frameEnd = last + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                             std::chrono::duration<double>(1.0 / fps));
-            if (frameEnd > std::chrono::steady_clock::now()) std::this_thread::sleep_until(frameEnd);
-          }
-        }
-        if (o.screenshotFrame >= 0 && frame == o.screenshotFrame) takeShot();
-      }
-      takeShot();
-      if (!o.record.empty() && input->recorder() && !input->recorder()->WriteFile(o.record, static_cast<int>(frame))) {
-        status = Fail("cannot write the recording '" + o.record + "'");
-      }
-      if (!o.dumpState.empty()) {
-        std::string error;
-        if (!StateDump::Write(o.dumpState, error)) status = Fail(error);
-      }
+      session->status = Fail(engine.scenes().lastError());
       StateDump::AddSection("scene", nullptr);
+      return session->Close();
     }
+    session->frames = o.frames >= 0 ? o.frames : replayEnd ? *replayEnd : (o.headless ? 0 : -1);
+    session->last = std::chrono::steady_clock::now();
   }
-  store.Flush();
-  StateDump::AddSection("prefs", nullptr);
-  PlayerPrefs::SetStore(nullptr);
-  Log::CloseFile();
-  SDL_Quit();
-  return status;
+#ifdef __EMSCRIPTEN__
+  // The page's animation frames drive the loop from here; this call does not return.
+  emscripten_set_main_loop_arg(BrowserFrame, session.release(), 0, 1);
+  return 0;
+#else
+  while (session->Running()) session->Step();
+  return session->Finish();
+#endif
 }

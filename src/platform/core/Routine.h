@@ -1,5 +1,12 @@
 #pragma once
+#if __has_include(<coroutine>)
 #include <coroutine>
+namespace coro = std;
+#else
+// A standard library with only the pre-standard coroutine header (the web build's libc++ 13).
+#include <experimental/coroutine>
+namespace coro = std::experimental;
+#endif
 #include <functional>
 #include <utility>
 
@@ -29,20 +36,20 @@ class Routine {
 
   struct promise_type {
     Wait wait;
-    std::coroutine_handle<promise_type> child;   // the routine this one awaits, if any
-    std::coroutine_handle<promise_type> parent;  // the routine awaiting this one, if any
+    coro::coroutine_handle<promise_type> child;   // the routine this one awaits, if any
+    coro::coroutine_handle<promise_type> parent;  // the routine awaiting this one, if any
 
-    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
-      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+      coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
         auto parent = h.promise().parent;
         if (parent) {
           parent.promise().child = {};
           return parent;
         }
-        return std::noop_coroutine();
+        return coro::noop_coroutine();
       }
       void await_resume() noexcept {}
     };
@@ -50,7 +57,7 @@ class Routine {
     void return_void() {}
     void unhandled_exception();
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine() = default;
   explicit Routine(Handle h) : _h(h) {}
@@ -71,7 +78,7 @@ class Routine {
 
   // Awaiting a routine runs it as a sub-routine; the awaiting routine resumes when it ends.
   bool await_ready() const noexcept { return !_h || _h.done(); }
-  std::coroutine_handle<> await_suspend(Handle parent) noexcept {
+  coro::coroutine_handle<> await_suspend(Handle parent) noexcept {
     _h.promise().parent = parent;
     parent.promise().child = _h;
     return _h;

@@ -1,8 +1,12 @@
 #include "device/Device.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <ifaddrs.h>
 #include <net/if.h>
+#endif
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,6 +34,7 @@ std::string gIdentifier;
 std::string gLastUrl;
 std::optional<bool> gForced;
 
+#ifndef __EMSCRIPTEN__
 // Interfaces other than loopback that are up, running and carry at least one route.
 bool CheckInterfaces() {
   std::set<std::string> routed;
@@ -95,6 +100,7 @@ Monitor& TheMonitor() {
   static Monitor monitor;
   return monitor;
 }
+#endif
 
 std::string RandomIdentifier() {
   std::random_device device;
@@ -104,6 +110,7 @@ std::string RandomIdentifier() {
   return id;
 }
 
+#ifndef __EMSCRIPTEN__
 bool Spawn(const std::vector<std::string>& argv) {
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -128,6 +135,7 @@ bool OnPath(const std::string& program) {
   }
   return false;
 }
+#endif
 
 }  // namespace
 
@@ -156,7 +164,12 @@ std::string Device::UniqueIdentifier() {
 
 bool Device::InternetReachable() {
   if (gForced) return *gForced;
+#ifdef __EMSCRIPTEN__
+  // The browser's own answer (it changes with the phone's connection).
+  return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;
+#else
   return TheMonitor().Reachable();
+#endif
 }
 
 void Device::ForceReachability(std::optional<bool> reachable) { gForced = reachable; }
@@ -182,8 +195,13 @@ bool Device::OpenNetworkSettings() {
     Log::Info("Network settings: not opened in a headless run");
     return false;
   }
+#ifdef __EMSCRIPTEN__
+  // A page cannot open the phone's settings.
+  Log::Info("Network settings: a browser cannot open them");
+  return false;
+#else
   // The known ways of the usual Linux desktops, in order.
-  const std::vector<std::vector<std::string>> ways = {
+  const std::vector<std::vector<std::string> > ways = {
       {"gnome-control-center", "wifi"}, {"nm-connection-editor"}, {"systemsettings", "kcm_networkmanagement"}};
   for (const auto& way : ways) {
     if (OnPath(way[0]) && Spawn(way)) {
@@ -193,6 +211,7 @@ bool Device::OpenNetworkSettings() {
   }
   Log::Info("Network settings: this desktop has no known way to open them");
   return false;
+#endif
 }
 
 void Device::ResetForTests() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -58,16 +60,35 @@ std::optional<int> ParseInt(std::string_view s) {
 std::optional<float> ParseFloat(std::string_view s) {
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
   float v = 0.0f;
+#if __cpp_lib_to_chars >= 201611L
   auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+#else
+  // A standard library without floating-point from_chars (the web build's): the C parser, which
+  // also takes hexadecimal and "inf"/"nan" words, refused here as from_chars refuses them.
+  if (s.empty() || s.find_first_not_of("0123456789.eE+-") != std::string_view::npos) return std::nullopt;
+  const std::string text(s);
+  char* end = nullptr;
+  v = std::strtof(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || !std::isfinite(v)) return std::nullopt;
+#endif
   return v;
 }
 
 std::string FormatFloat(float v) {
   char buf[32];
+#if __cpp_lib_to_chars >= 201611L
   auto [ptr, ec] = std::to_chars(buf, buf + sizeof(buf), v);
   if (ec != std::errc()) return "0";
   return std::string(buf, ptr);
+#else
+  // The shortest of %.6g .. %.9g that reads back as the same float, as to_chars gives.
+  for (int digits = 6; digits <= 9; ++digits) {
+    std::snprintf(buf, sizeof(buf), "%.*g", digits, static_cast<double>(v));
+    if (std::strtof(buf, nullptr) == v) break;
+  }
+  return buf;
+#endif
 }
 
 std::string FormatPosition(Vector2 p) { return FormatFloat(p.x) + " " + FormatFloat(p.y); }

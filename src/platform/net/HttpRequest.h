@@ -19,7 +19,8 @@ const char* HttpResultName(HttpResult result);
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
-// One HTTP(S) or file:// request through libcurl, run on a worker thread of its own. The main
+// One HTTP(S) or file:// request through libcurl, run on a worker thread of its own (in the web
+// build: through the browser's fetch, on the main thread; see web/HttpRequestWeb.cpp). The main
 // thread polls isDone() (a routine waits with WaitUntil), then reads the outcome, which never
 // changes afterwards. Destroying the request aborts a transfer still running and waits for its
 // thread. Redirects are not followed; only http, https and file addresses are accepted.
@@ -56,6 +57,7 @@ class HttpRequest {
     long status = 0;
     std::string body;
     std::string error;
+    void* transfer = nullptr;  // the browser's transfer while it runs (web build only)
   };
 
  private:

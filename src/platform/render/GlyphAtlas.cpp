@@ -113,7 +113,12 @@ GlyphAtlas::GlyphAtlas(PictureAtlas::Backend& backend, int pageSize, int maxPage
   // and opened on a worker while the program goes on starting.
   _fonts->faces[0].path = FindFont(false);
   _fonts->faces[1].path = FindFont(true);
+#ifdef __EMSCRIPTEN__
+  // No threads in the browser: read at once (from the page's in-memory files, so quickly).
+  _fonts->Load();
+#else
   _loader = std::thread([f = _fonts.get()] { f->Load(); });
+#endif
 }
 
 GlyphAtlas::~GlyphAtlas() {

@@ -517,6 +517,7 @@ bool SettingsStore::CommitDirty(bool force) {
     return false;
   }
   if (_failures > 0) Log::Info("settings store: ", _path, " is saved again");
+  ++_commits;
   _dirty.clear();
   _failures = 0;
   _skipsLeft = 0;
@@ -530,6 +531,7 @@ void SettingsStore::DeleteKey(const std::string& key) {
   if (!_db) return;
   sqlite3_bind_text(_delete, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   const int rc = sqlite3_step(_delete);
+  if (rc == SQLITE_DONE) ++_commits;
   if (rc != SQLITE_DONE) {
     Log::Error("settings store: deleting key \"", key, "\" from ", _path, " failed (", ErrorText(_db, rc), ")");
   }

@@ -99,6 +99,9 @@ class SettingsStore {
   std::vector<std::string> Keys() const;
   // Runs SQLite's full integrity check on the open file; false when not open or unsound.
   bool CheckIntegrity() const;
+  // How many writes reached the file so far (commits and deletions): a caller that must copy the
+  // file elsewhere after each change (a browser's storage) compares it between frames.
+  unsigned long long commits() const { return _commits; }
 
  private:
   enum class Failure : std::uint8_t { None, Unreadable, Unavailable };
@@ -132,4 +135,5 @@ class SettingsStore {
   bool _retryOpen = false;
   bool _warnedNotSaved = false;
   bool _warnedWriteFailed = false;
+  unsigned long long _commits = 0;
 };
