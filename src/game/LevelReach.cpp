@@ -225,7 +225,22 @@ void LevelReach::Read(const GameObject& g) {
   }
   if (g.GetComponent<Elevator>())
     AddZone(Grown({pos.x, pos.y, pos.x, pos.y + 4.0f}, 1.7f, 0.5f, kHeroHeight + kJumpHeight));
-  if (g.GetComponent<PushSlideCtrl>()) AddZone(Grown(whole, 3.0f, 0.5f, kHeroHeight + kJumpHeight + 2.5f));
+  if (auto* slide = g.GetComponent<PushSlideCtrl>()) {
+    AddZone(Grown(whole, 3.0f, 0.5f, kHeroHeight + kJumpHeight + 2.5f));
+    // The plank rides its rail wherever the level moved it (an override of Track's position):
+    // the whole travel, a handle's swing of 1 either side times the radius.
+    for (size_t i = 0; i < g.childCount(); ++i) {
+      const GameObject* track = g.GetChild(i);
+      if (track->name() != "Track") continue;
+      for (size_t j = 0; j < track->childCount(); ++j) {
+        const GameObject* step = track->GetChild(j);
+        if (step->name() != "Step") continue;
+        const Vector3 p = step->transform().position();
+        const float reach = 1.0f + std::fabs(slide->radius());
+        AddZone(Grown({p.x - reach, p.y, p.x + reach, p.y}, 1.0f, 0.5f, kHeroHeight + kJumpHeight));
+      }
+    }
+  }
 
   const bool ground = g.layer() == Layers::kGround || g.layer() == Layers::kObstacle;
   const bool rides = Carrier<ElevatorCtrl>(g) || Carrier<Elevator>(g) || Carrier<PushSlideCtrl>(g);

@@ -44,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReachCase{"a door on the floor", R"(, {"prefab": "FinishDoor", "position": [3, 0]})", ""},
         ReachCase{"a coin at jump height", R"(, {"prefab": "Coin", "position": [2, 3]})", ""},
-        ReachCase{"a coin far above", R"(, {"prefab": "Coin", "name": "HighCoin", "position": [2, 6]})", "coin '/HighCoin'"},
+        ReachCase{"a coin far above", R"(, {"prefab": "Coin", "name": "HighCoin", "position": [2, 6]})",
+                  "coin '/HighCoin'"},
         ReachCase{"a saw the top of a jump meets", R"(, {"prefab": "SawSpinning", "position": [2, 4.3]})", ""},
         ReachCase{"a saw above every jump", R"(, {"prefab": "SawSpinning", "name": "HighSaw", "position": [2, 4.8]})",
                   "'/HighSaw' at (2.0, 4.8) can never touch"},
@@ -64,6 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReachCase{"the wide gap crossed by a teleport",
                   R"(, {"prefab": "TeleportPair", "position": [2, 0], "override": {"GateB": {"position": [13, 0]}}},
                      {"prefab": "Ground8x2", "position": [16, 0]}, {"prefab": "FinishDoor", "position": [18, 0]})",
+                  ""},
+        ReachCase{"a wide gap bridged by a sliding step's plank on a rail moved over it",
+                  R"(, {"prefab": "SlideStep", "position": [2, 0], "override": {"Track": {"position": [8, 0]}}},
+                     {"prefab": "Ground8x2", "position": [20, 0]}, {"prefab": "FinishDoor", "position": [22, 0]})",
                   ""}),
     [](const ::testing::TestParamInfo<ReachCase>& info) { return "Case" + std::to_string(info.index); });
 

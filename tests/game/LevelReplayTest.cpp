@@ -136,7 +136,16 @@ INSTANTIATE_TEST_SUITE_P(DesertAndSnow, LevelReplay,
                                            ReplayCase{20, {"Jump", "Move"}},        // fans, plates and a crate
                                            ReplayCase{21, {"WallJump", "Attack"}},  // a chest opens the door
                                            ReplayCase{22, {"Jump", "WallJump"}},    // arrow launchers
-                                           ReplayCase{23, {"Attack"}}               // the boss frees a friend
+                                           ReplayCase{23, {"Attack"}},              // the boss frees a friend
+                                           ReplayCase{24, {"Jump", "Attack"}},      // ice floes, a rest
+                                           ReplayCase{25, {"Attack", "Jump"}},      // explosive crates
+                                           ReplayCase{26, {"Jump", "WallJump"}},    // a race on the glacier
+                                           ReplayCase{27, {"Jump"}},                // saws on rails, an iron catwalk
+                                           ReplayCase{28, {"Jump", "Idle"}},        // rising and sinking pikes
+                                           ReplayCase{29, {"WallJump", "Jump"}},    // bats' eggs, the piglin's yard
+                                           ReplayCase{30, {"Jump", "WallJump"}},    // sliding steps
+                                           ReplayCase{31, {"Jump", "WallJump"}},    // the second race
+                                           ReplayCase{32, {"WallJump", "Jump"}}     // lever, door, chest and cage
                                            ),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
